@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/hauptfenster.h"
+
 #include <QString>
 #include <memory>
 
-class TForm1;
-
 // The program's start: settings before any window, the random generator seeded once, the
-// start-up style, every window created once, the main window set up and shown; then the
-// message loop until the main window closes. Returns the program's exit code.
+// start-up style, the main window set up and shown; then the message loop until the main window
+// closes. Returns the program's exit code.
 int programmStarten();
 
 // Whether this copy of the program may run on the data folder. When another running copy
@@ -16,5 +16,14 @@ int programmStarten();
 bool startFreigeben();
 
 // Everything of the start after the settings are loaded: the start-up style, the main window
-// with every other window created once and wired to its commands, FormCreate. Not shown.
+// wired to the other windows' commands, FormCreate. Not shown.
 std::unique_ptr<TForm1> programmAufbauen();
+
+// The main window's window of that kind, made when it is first needed and then kept until the
+// end: building every window at start took longer than the rest of the start.
+template <typename Fenster> Fenster& fensterVon(TForm1& haupt)
+{
+    if (auto* fenster = haupt.findChild<Fenster*>(QString(), Qt::FindDirectChildrenOnly))
+        return *fenster;
+    return *new Fenster(&haupt);
+}
