@@ -16,6 +16,7 @@
 #include "platform/ui/messages.h"
 
 #include "medianzeit.h"
+#include "ziehungsdaten.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,20 +27,6 @@ namespace
 {
 
 constexpr int kTische = 6;
-
-QStringList namen(int anzahl)
-{
-    QStringList liste;
-    liste.reserve(anzahl);
-    for (int i = 0; i < anzahl; ++i)
-        liste << QStringLiteral("Spielerin Nummer %1 Weiß").arg(i);
-    return liste;
-}
-
-bool lesen(const QString& pfad)
-{
-    return platform::readFile(pfad).file.ok;
-}
 
 // The generator calls of one draw: the generator is stepped from its state before the draw
 // until it reaches the state after it.
@@ -82,7 +69,7 @@ int main(int argc, char* argv[])
     fenster.showMaximized();
     QCoreApplication::processEvents();
     for (int n : {200, 2000, 20000}) {
-        if (!auswahlSchreiben(auswahlPfad, namen(n)))
+        if (!auswahlSchreiben(auswahlPfad, gezogeneNamen(n)))
             return 1;
         const unsigned long long aufrufe = zufallsaufrufe();
         // The bytes the draw writes, as it wrote them.
@@ -97,9 +84,9 @@ int main(int argc, char* argv[])
                 ok = !gezogeneNummern().isEmpty() && ok;
             },
             [&] {
-                ok = lesen(auswahlPfad) && platform::writeFileAtomic(poolPfad, pool).ok &&
-                     lesen(poolPfad) && platform::writeFileAtomic(tischPfad, tisch).ok &&
-                     lesen(tischPfad) && ok;
+                ok = bytesGelesen(auswahlPfad) && platform::writeFileAtomic(poolPfad, pool).ok &&
+                     bytesGelesen(poolPfad) && platform::writeFileAtomic(tischPfad, tisch).ok &&
+                     bytesGelesen(tischPfad) && ok;
             });
         // The floor wrote the table file last: one more click, and the window shows the file.
         fenster.Button2Click();

@@ -17,6 +17,7 @@
 #include "platform/ui/messages.h"
 
 #include "medianzeit.h"
+#include "ziehungsdaten.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,20 +29,6 @@ namespace
 
 constexpr int kTische = 6;
 constexpr int kFruehereRunden = 10;
-
-QStringList namen(int anzahl)
-{
-    QStringList liste;
-    liste.reserve(anzahl);
-    for (int i = 0; i < anzahl; ++i)
-        liste << QStringLiteral("Spielerin Nummer %1 Weiß").arg(i);
-    return liste;
-}
-
-bool lesen(const QString& pfad)
-{
-    return platform::readFile(pfad).file.ok;
-}
 
 // The evening file's bytes with the option set as given and the rounds kept.
 QByteArray abendMitOption(const QByteArray& abend, bool neuePartner)
@@ -82,8 +69,8 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
     };
     for (int n : {200, 2000, 20000}) {
-        bool ok = auswahlSchreiben(auswahlPfad, namen(n)).ok && neuenAbendBeginnen().isEmpty() &&
-                  neuePartnerSetzen(true).isEmpty();
+        bool ok = auswahlSchreiben(auswahlPfad, gezogeneNamen(n)).ok &&
+                  neuenAbendBeginnen().isEmpty() && neuePartnerSetzen(true).isEmpty();
         for (int r = 0; r < kFruehereRunden; ++r)
             mischen();
         const QByteArray frueher = platform::readFile(abendPfad).value;
@@ -104,9 +91,9 @@ int main(int argc, char* argv[])
         const Paarzeit zeit = abwechselndMs(
             runs, mischen,
             [&] {
-                ok = lesen(auswahlPfad) && lesen(abendPfad) &&
-                     platform::writeFileAtomic(poolPfad, pool).ok && lesen(poolPfad) &&
-                     platform::writeFileAtomic(tischPfad, tisch).ok && lesen(tischPfad) &&
+                ok = bytesGelesen(auswahlPfad) && bytesGelesen(abendPfad) &&
+                     platform::writeFileAtomic(poolPfad, pool).ok && bytesGelesen(poolPfad) &&
+                     platform::writeFileAtomic(tischPfad, tisch).ok && bytesGelesen(tischPfad) &&
                      platform::writeFileAtomic(abendPfad, abend).ok && ok;
             },
             abendZurueck(frueher), abendZurueck(frueher));

@@ -26,19 +26,9 @@ Read<QByteArray> readFailure(Read<QByteArray> result, int errorNumber)
 // Reads until `wanted` bytes are in or the file ends; -1 with errno set on an error.
 qsizetype readAtMost(int fd, QByteArray& into, qsizetype wanted)
 {
-    qsizetype total = 0;
     into.resize(wanted);
-    while (total < wanted) {
-        const ssize_t n = ::read(fd, into.data() + total, size_t(wanted - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        total += n;
-    }
-    into.resize(total);
+    const qsizetype total = readUpTo(fd, into.data(), wanted);
+    into.resize(std::max<qsizetype>(total, 0));
     return total;
 }
 
@@ -56,6 +46,22 @@ void FileResult::failContent(const QString& why)
     ok = false;
     errorCode = 0;
     reason = why;
+}
+
+qsizetype readUpTo(int fd, char* into, qsizetype wanted)
+{
+    qsizetype total = 0;
+    while (total < wanted) {
+        const ssize_t n = ::read(fd, into + total, size_t(wanted - total));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        total += n;
+    }
+    return total;
 }
 
 Read<QByteArray> readFile(const QString& path, qsizetype maxBytes)

@@ -55,6 +55,10 @@ template <class T> struct Read {
 // After either, `value` is empty. Adds no messages.
 Read<QByteArray> readFile(const QString& path, qsizetype maxBytes = -1);
 
+// Reads from the open file descriptor until `wanted` bytes are in or the file ends, going on
+// after interrupted calls. The bytes read; -1 with errno set on an error.
+qsizetype readUpTo(int fd, char* into, qsizetype wanted);
+
 // German text for an operating-system error number (errno).
 QString systemErrorText(int errorNumber);
 

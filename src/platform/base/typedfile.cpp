@@ -12,24 +12,6 @@ namespace platform
 namespace
 {
 
-// Reads until `wanted` bytes are in or the file ends; the bytes read, -1 with errno set on an
-// error.
-qsizetype readUpTo(int fd, char* into, qsizetype wanted)
-{
-    qsizetype total = 0;
-    while (total < wanted) {
-        const ssize_t n = ::read(fd, into + total, size_t(wanted - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        total += n;
-    }
-    return total;
-}
-
 // Reads the records that follow the first `count` into the list one by one, up to the end of
 // the file: the records a file grew by, or all of a file that reports no size (as in /proc).
 // A partial record at the end is left out. The number of records in all; -1 with errno set on
