@@ -317,13 +317,7 @@ void TestSicherung::listingIsQDirsFilesByNameIgnoringCase()
 {
     QTemporaryDir dir;
     const QString ordner = dir.path() + QLatin1Char('/');
-    for (const char* name : {"b.adr", "A.adr", "a.txt", ".versteckt.opt", "\xc3\x84pfel.akt", "zz",
-                             "Zorbeln.opt", "Adressen.adr.XyZaBc", ".~Tisch2.ti2.aBcDeF"})
-        QVERIFY(writeFileBytes(ordner + QString::fromUtf8(name), "x"));
-    QVERIFY(QDir(ordner).mkdir(QStringLiteral("ordner.adr")));
-    QVERIFY(QFile::link(ordner + QStringLiteral("b.adr"), ordner + QStringLiteral("link.adr")));
-    QVERIFY(QFile::link(ordner + QStringLiteral("fehlt"), ordner + QStringLiteral("kaputt.adr")));
-    QCOMPARE(::mkfifo(QFile::encodeName(ordner + QStringLiteral("rohr.adr")).constData(), 0600), 0);
+    QVERIFY(makeMixedFolderEntries(ordner));
 
     QStringList erwartet =
         QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);

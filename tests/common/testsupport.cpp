@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
 
 MessageRecorder::MessageRecorder()
 {
@@ -132,4 +133,27 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(bytes) == bytes.size();
+}
+
+bool makeMixedFolderEntries(const QString& folder)
+{
+    const auto made = [](bool ok, const QString& entry) {
+        if (!ok)
+            qWarning("could not make %s", qPrintable(entry));
+        return ok;
+    };
+    for (const char* name : {"b.adr", "A.adr", "a.txt", ".versteckt.opt", "\xc3\x84pfel.akt", "zz",
+                             "Zorbeln.opt", "Adressen.adr.XyZaBc", ".~Tisch2.ti2.aBcDeF"}) {
+        const QString file = folder + QString::fromUtf8(name);
+        if (!made(writeFileBytes(file, "x"), file))
+            return false;
+    }
+    const QString link = folder + QStringLiteral("link.adr");
+    const QString broken = folder + QStringLiteral("kaputt.adr");
+    const QString pipe = folder + QStringLiteral("rohr.adr");
+    return made(QDir(folder).mkdir(QStringLiteral("ordner.adr")),
+                folder + QStringLiteral("ordner.adr")) &&
+           made(QFile::link(folder + QStringLiteral("b.adr"), link), link) &&
+           made(QFile::link(folder + QStringLiteral("fehlt"), broken), broken) &&
+           made(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0, pipe);
 }

@@ -132,3 +132,9 @@ template <class T> T* requireChild(const QObject* parent, const char* name)
 
 QByteArray readFileBytes(const QString& path);
 bool writeFileBytes(const QString& path, const QByteArray& bytes);
+
+// Fills `folder` (ending in a separator) with what a file listing must tell apart: plain and
+// hidden files, a name with an umlaut, names in upper and lower case, two of the program's
+// temporary save files, a folder named like a data file, a link to a file, a broken link and a
+// pipe. False, with a warning naming the entry, when one of them could not be made.
+bool makeMixedFolderEntries(const QString& folder);

@@ -2,11 +2,9 @@
 #include "platform/base/folderlisting.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
-#include <sys/stat.h>
 
 class TestFolderListing : public QObject
 {
@@ -24,13 +22,7 @@ void TestFolderListing::filesAreWhatQDirListsAsFiles()
 {
     QTemporaryDir dir;
     const QString ordner = dir.path() + QLatin1Char('/');
-    for (const char* name : {"b.adr", "A.adr", "a.txt", ".versteckt.opt", "\xc3\x84pfel.akt", "zz",
-                             "Zorbeln.opt", "Adressen.adr.XyZaBc", ".~Tisch2.ti2.aBcDeF"})
-        QVERIFY(writeFileBytes(ordner + QString::fromUtf8(name), "x"));
-    QVERIFY(QDir(ordner).mkdir(QStringLiteral("ordner.adr")));
-    QVERIFY(QFile::link(ordner + QStringLiteral("b.adr"), ordner + QStringLiteral("link.adr")));
-    QVERIFY(QFile::link(ordner + QStringLiteral("fehlt"), ordner + QStringLiteral("kaputt.adr")));
-    QCOMPARE(::mkfifo(QFile::encodeName(ordner + QStringLiteral("rohr.adr")).constData(), 0600), 0);
+    QVERIFY(makeMixedFolderEntries(ordner));
 
     QStringList gelistet = platform::filesInFolder(ordner);
     gelistet.sort();
