@@ -1,14 +1,15 @@
 #pragma once
 
 #include "draw/logic/tischdatei.h"
+#include "draw/ui/ergebnisentwurf.h"
 #include "draw/ui/leistengruppe.h"
+#include "draw/ui/namenslabel.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QList>
 #include <array>
 #include <functional>
-#include <span>
 
 class QCheckBox;
 class QFrame;
@@ -16,54 +17,6 @@ class QPushButton;
 class QShortcut;
 class Tischbild;
 struct Ziehungsergebnis;
-
-// A player's name at one place of a table. The text stays the stored name; on screen it is
-// drawn on a small name plate, cut with "…" where the room ends (the full name is the tool
-// tip), or, broken into lines, whole. Empty places are hidden.
-class NamensLabel : public QLabel
-{
-    Q_OBJECT
-public:
-    NamensLabel(const QString& ort, QWidget* parent);
-
-    void setName(const QString& name);
-    // Whether the name is broken into lines at the label's width instead of cut.
-    void setUmbruch(bool an);
-    bool umbruch() const { return m_umbruch; }
-    // The lines as drawn: one, cut to the label's width, or the name broken into lines.
-    QStringList sichtbareZeilen() const;
-    // The text as drawn, its lines joined.
-    QString sichtbarerText() const;
-    // The width the plate takes for the whole name.
-    int volleBreite() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString m_ort; // "Tisch 1, oben links"
-    bool m_umbruch = false;
-};
-
-// Where a table sits in the window design and the names of its controls.
-struct TischEntwurf {
-    const char* panel;
-    const char* bild;
-    std::array<const char*, kPlaetzeJeTisch> labels; // TL, TC, TR, BL, BC, BR
-    const char* titel;                               // caption label, or nullptr
-    int x;
-    int y;
-};
-
-struct FensterEntwurf {
-    const char* klasse;
-    Tischanzahl tische;
-    const char* caption;
-    std::span<const TischEntwurf> tischEntwurf;
-    int namensPixel;  // pixel height of the name font at design size
-    int leistenHoehe; // the bottom bar
-    bool behaelter;   // the tables sit in the container Panel2 and the pictures carry the numbers
-};
 
 // A result window: the seating of the last draw for its table count, one picture per table
 // with the names around it, and the bar with "Beenden", "Spieler neu mischen." and
