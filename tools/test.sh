@@ -17,14 +17,19 @@ checks_failed=0
 bash "$root/tools/check-format.sh" || checks_failed=1
 bash "$root/tools/check-layers.sh" || checks_failed=1
 
-ctest --test-dir "$root/build/test" --output-on-failure
+# The tests keep their files in folders of their own, so they run side by side, one per core.
+jobs="$(nproc)"
+ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
 
 if [ "${ZORBEL_NO_SANITIZE:-0}" != "1" ]; then
+    # Line tables (-g1) are all a sanitizer report needs for its file:line stack; the benchmarks
+    # and the screenshot tools were built above and run no tests.
     cmake -S "$root" -B "$root/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-          -DZORBEL_SANITIZE=ON -DZORBEL_BENCH=OFF -DZORBEL_WERROR=ON
+          -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZORBEL_SANITIZE=ON -DZORBEL_BENCH=OFF -DZORBEL_TOOLS=OFF \
+          -DZORBEL_WERROR=ON
     cmake --build "$root/build/asan"
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest --test-dir "$root/build/asan" --output-on-failure
+        ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs"
 fi
 
 if [ "$checks_failed" -ne 0 ]; then
