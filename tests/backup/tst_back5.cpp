@@ -12,6 +12,8 @@ class TestBack5 : public QObject
 private Q_SLOTS:
     void controlsAndCaptions();
     void openingFromTheMainWindow();
+    void folderListShowsTheTarget_data();
+    void folderListShowsTheTarget();
     void closingByTheFrameOnlyRefreshesTheTitle();
     void windowNeverWiderThanTheWorkArea();
 };
@@ -41,7 +43,8 @@ void TestBack5::controlsAndCaptions()
     QVERIFY(win.edit("Edit1")->isReadOnly());
     QVERIFY(!win.edit("Edit2")->isReadOnly());
     QCOMPARE(win.edit("Edit2")->text(), standardSicherungsordner());
-    QCOMPARE(win.get<DirectoryListBox>("DirectoryListBox1")->directory() + '/', Datenordner);
+    // The default folder is not there yet: the list shows the home folder it will be made in.
+    QCOMPARE(win.get<DirectoryListBox>("DirectoryListBox1")->directory(), QDir::homePath());
     // Enter in the target field neither appends a date nor starts the backup.
     QTest::keyClick(win.edit("Edit2"), Qt::Key_Return);
     QCOMPARE(win.edit("Edit2")->text(), standardSicherungsordner());
@@ -129,6 +132,46 @@ void TestBack5::closingByTheFrameOnlyRefreshesTheTitle()
     QCOMPARE(run.titles, 1);
     QCOMPARE(run.panel, QList<bool>{});
     QCOMPARE(storedSettings().SicherungsPfad.str(), QStringLiteral("/srv/erst"));
+}
+
+void TestBack5::folderListShowsTheTarget_data()
+{
+    QTest::addColumn<QString>("stored"); // "~" stands for a folder on a stick
+    QTest::addColumn<int>("autoBackup");
+    QTest::addColumn<QString>("shown"); // "=" stands for the home folder
+    QTest::newRow("target on the stick") << "~/Verein" << 0 << "~/Verein";
+    QTest::newRow("target stored with its separator") << "~/Verein/" << 0 << "~/Verein";
+    QTest::newRow("automatic backup on") << "~/Verein" << 1 << "~/Verein";
+    QTest::newRow("target not made yet: as far as it exists")
+        << "~/Verein/neu/09_12_2023" << 0 << "~/Verein";
+    QTest::newRow("folder from a Windows settings file") << "C:\\Sicherung" << 0 << "=";
+}
+
+// The list highlights where the backup goes, never the program's own folder, and the drive box
+// shows the drive that holds it.
+void TestBack5::folderListShowsTheTarget()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, autoBackup);
+    QFETCH(QString, shown);
+    Run run;
+    QTemporaryDir stick;
+    QVERIFY(QDir(stick.path()).mkdir("Verein"));
+    stored.replace('~', stick.path());
+    shown.replace('~', stick.path()).replace('=', QDir::homePath());
+    run.storeBackupFolder(stored, autoBackup);
+    TBack5 w;
+    const QList<platform::Volume> volumes = {{QDir::homePath(), QDir::homePath(), {}},
+                                             {stick.path(), "STICK", "vfat"}};
+    auto* drives = requireChild<DriveComboBox>(&w, "DriveComboBox1");
+    drives->laufwerkeSetzen(volumes);
+    w.DatensichernWiederherstellen1Click();
+    auto* folders = requireChild<DirectoryListBox>(&w, "DirectoryListBox1");
+    QCOMPARE(folders->directory(), shown);
+    QVERIFY(folders->currentItem());
+    QCOMPARE(folders->currentItem()->data(Qt::UserRole).toString(), shown);
+    QCOMPARE(drives->laufwerk(), shown.startsWith(stick.path()) ? stick.path() : QDir::homePath());
+    QVERIFY(run.messages.texts().isEmpty());
 }
 
 void TestBack5::windowNeverWiderThanTheWorkArea()

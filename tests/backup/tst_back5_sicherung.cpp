@@ -39,7 +39,11 @@ void TestBack5Sicherung::backupIntoEmptyTargetCopiesTheDataFilesAndStoresTheTarg
     win.edit("Edit2")->setText(target);
     win.click("Button1");
 
-    QVERIFY(run.messages.texts().isEmpty());
+    // One box says it is done, where, and how many files went there.
+    QCOMPARE(run.messages.texts(),
+             QStringList{"Die Datensicherung ist fertig.\n\n9 Dateien wurden nach „" + target +
+                         "“ kopiert."});
+    QCOMPARE(run.messages.messages().first().icon, platform::Icon::Information);
     QVERIFY(!win.isOpen());
     QCOMPARE(run.panel, QList<bool>{true});
     QCOMPARE(run.titles, 1);
@@ -61,11 +65,17 @@ void TestBack5Sicherung::dateSuffix_data()
     QTest::addColumn<QString>("expected"); // "~" stands for the default folder
     QTest::addColumn<bool>("emptied");
     QTest::newRow("default, once") << "" << 1 << "~/09_12_2023" << false;
-    QTest::newRow("default, twice") << "" << 2 << "~/09_12_2023/09_12_2023" << false;
+    QTest::newRow("default, twice: the date once") << "" << 2 << "~/09_12_2023" << false;
     QTest::newRow("stored folder with separator")
         << "/srv/Sicherung/" << 1 << "/srv/Sicherung/09_12_2023" << false;
-    QTest::newRow("stored dated folder gets the date below it")
-        << "/srv/Sicherung/08_12_2023/" << 1 << "/srv/Sicherung/08_12_2023/09_12_2023" << false;
+    QTest::newRow("stored folder with separator, three times")
+        << "/srv/Sicherung/" << 3 << "/srv/Sicherung/09_12_2023" << false;
+    QTest::newRow("stored folder already today's date folder")
+        << "/srv/Sicherung/09_12_2023/" << 1 << "/srv/Sicherung/09_12_2023" << false;
+    QTest::newRow("another day's date folder gets today's date in its place")
+        << "/srv/Sicherung/08_12_2023/" << 1 << "/srv/Sicherung/09_12_2023" << false;
+    QTest::newRow("another day's date folder, twice")
+        << "/srv/Sicherung/08_12_2023" << 2 << "/srv/Sicherung/09_12_2023" << false;
     QTest::newRow("emptied field: below the default folder")
         << "/srv/Sicherung" << 1 << "~/09_12_2023" << true;
 }
@@ -113,7 +123,9 @@ void TestBack5Sicherung::backingUpTwiceOverwritesAndKeepsTheDatedFolder()
     Window win;
     QCOMPARE(win.edit("Edit2")->text(), dated);
     win.click("Button1");
-    QVERIFY(run.messages.texts().isEmpty());
+    QCOMPARE(run.messages.texts().size(), 2);
+    QVERIFY2(run.messages.lastText().contains("9 Dateien wurden nach „" + dated + "“ kopiert."),
+             qPrintable(run.messages.lastText()));
     QCOMPARE(readFileBytes(dated + "/Adressen.adr"), QByteArray("new participants"));
     QCOMPARE(readFileBytes(dated + "/Tisch2.ti2"), QByteArray());
     QCOMPARE(filesIn(dated).size(), kDataFiles.size());
@@ -165,7 +177,9 @@ void TestBack5Sicherung::failedCopyLeavesTheWindowUsable()
     QVERIFY(QDir(target).rmdir("Adressen.adr"));
     run.messages.clear();
     win.click("Button1");
-    QVERIFY(run.messages.texts().isEmpty());
+    QCOMPARE(run.messages.texts(),
+             QStringList{"Die Datensicherung ist fertig.\n\n9 Dateien wurden nach „" +
+                         elsewhere.path() + "“ kopiert."});
     QVERIFY(!win.isOpen());
     QCOMPARE(filesIn(target).size(), kDataFiles.size());
     QCOMPARE(readFileBytes(target + "Adressen.adr"), readFileBytes(run.data.file("Adressen.adr")));
@@ -235,9 +249,15 @@ void TestBack5Sicherung::manualBackupIntoAFolderTheSettingsCannotHold()
     win.click("Button1");
     QVERIFY(!win.isOpen());
     QCOMPARE(filesIn(target).size(), kDataFiles.size());
+    // The confirmation and why the folder is not stored come in one box.
     QCOMPARE(run.messages.texts().size(), 1);
-    QVERIFY2(run.messages.lastText().contains("nicht als Sicherungsordner gespeichert"),
-             qPrintable(run.messages.lastText()));
+    const QString text = run.messages.lastText();
+    QVERIFY2(text.startsWith("Die Datensicherung ist fertig.\n\n9 Dateien wurden nach „" + target +
+                             "“ kopiert.\n\n") &&
+                 text.contains("nicht als Sicherungsordner gespeichert") &&
+                 text.contains("/srv/erst"),
+             qPrintable(text));
+    QCOMPARE(run.messages.messages().first().icon, platform::Icon::Warning);
     QCOMPARE(storedSettings().SicherungsPfad.str(), QStringLiteral("/srv/erst"));
 }
 

@@ -220,11 +220,15 @@ void TestBack5Sicherungsordner::foldersThatMeanAnotherFolderLater()
         QCOMPARE(storedSettings().AutoSicherung, 0);
         return;
     }
-    QVERIFY(run.messages.texts().isEmpty());
     if (how == "backup") {
+        // The confirmation names the folder the "~" meant.
+        QCOMPARE(run.messages.texts(),
+                 QStringList{"Die Datensicherung ist fertig.\n\n9 Dateien wurden nach „" + meant +
+                             "“ kopiert."});
         QCOMPARE(filesIn(meant).size(), kDataFiles.size());
         QCOMPARE(storedSettings().SicherungsPfad.str(), meant + '/');
     } else {
+        QVERIFY(run.messages.texts().isEmpty());
         QCOMPARE(win.edit("Edit2")->text(), meant);
         QCOMPARE(storedSettings().SicherungsPfad.str(), meant);
         QCOMPARE(storedSettings().AutoSicherung, 1);

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void backupOnLeaving_data();
     void backupOnLeaving();
     void secondRunTheSameDayOverwrites();
+    void backupFolderThatCannotBeCreated_data();
     void backupFolderThatCannotBeCreated();
     void datedFolderThatCannotBeCreated();
     void failedCopyKeepsTheProgramOpen();
@@ -130,19 +131,44 @@ void TestDatensicherung::secondRunTheSameDayOverwrites()
     QVERIFY(run.messages.texts().isEmpty());
 }
 
+void TestDatensicherung::backupFolderThatCannotBeCreated_data()
+{
+    QTest::addColumn<QString>("stored"); // "~" stands for a temporary folder
+    QTest::addColumn<QString>("advice"); // "~" likewise
+    // A stick that is pulled out takes its mount folder with it, and that folder cannot be
+    // made again: no folder can be made in /proc either.
+    QTest::newRow("stick pulled out")
+        << "/proc/zorbel-stick/Zorbel"
+        << "Prüfen Sie, ob der Datenträger „/proc/zorbel-stick“ eingesteckt ist.";
+    QTest::newRow("a file in the way")
+        << "~/datei/Sicherung"
+        << "„~/datei“ ist eine Datei und kein Ordner. Wählen Sie unter „Backup“ einen anderen "
+           "Zielordner.";
+}
+
+// No backup is possible: the program ends as always, and the message says plainly that there
+// is no backup and what to check.
 void TestDatensicherung::backupFolderThatCannotBeCreated()
 {
+    QFETCH(QString, stored);
+    QFETCH(QString, advice);
     Run run;
     QTemporaryDir elsewhere;
     QVERIFY(writeFileBytes(elsewhere.filePath("datei"), "x"));
-    Optionen.SicherungsPfad.set(elsewhere.filePath("datei/Sicherung"));
+    stored.replace('~', elsewhere.path());
+    advice.replace('~', elsewhere.path());
+    Optionen.SicherungsPfad.set(stored);
     Optionen.AutoSicherung = 1;
     TDatensicherung sicherung;
     QVERIFY(sicherung.ausfuehren());
     QCOMPARE(run.messages.texts(),
-             QStringList{"Beim Anlegen von " + elsewhere.filePath("datei/Sicherung") +
-                         "/ ist ein Fehler aufgetreten!"});
+             QStringList{"Beim Anlegen von " + stored +
+                         "/ ist ein Fehler aufgetreten!\n\nEs wurde keine Sicherung angelegt. " +
+                         advice +
+                         "\nDas Programm wird jetzt beendet; Ihre Daten im Programmordner "
+                         "bleiben unverändert."});
     QVERIFY(!sicherung.isVisible());
+    QCOMPARE(filesIn(elsewhere.path()), QStringList{"datei"});
 }
 
 void TestDatensicherung::datedFolderThatCannotBeCreated()
@@ -158,10 +184,14 @@ void TestDatensicherung::datedFolderThatCannotBeCreated()
     QCOMPARE(run.messages.texts(),
              QStringList{"Verzeichnis " + elsewhere.filePath("09_12_2023") +
                          "/ kann nicht erstellt werden. \n\nLesen Sie bitte die Hilfedatei über "
-                         "Datensicherung.\n"});
+                         "Datensicherung.\n\nEs wurde keine Sicherung angelegt.\nDas Programm "
+                         "wird jetzt beendet; Ihre Daten im Programmordner bleiben "
+                         "unverändert."});
     QCOMPARE(run.messages.messages().first().icon, platform::Icon::Information);
 }
 
+// The run stops at the file that cannot be written: one message names that file and every
+// later one as not saved, gives the system's reason, and the program stays open.
 void TestDatensicherung::failedCopyKeepsTheProgramOpen()
 {
     Run run;
@@ -173,9 +203,18 @@ void TestDatensicherung::failedCopyKeepsTheProgramOpen()
     QVERIFY(!sicherung.ausfuehren());
     QVERIFY(!sicherung.isVisible());
     QCOMPARE(run.messages.texts().size(), 1);
-    QVERIFY2(run.messages.lastText().startsWith("Systemfehler.  Code: 21.\n") &&
-                 run.messages.lastText().contains(Datenordner + "Tisch3.ti3"),
-             qPrintable(run.messages.lastText()));
+    QCOMPARE(run.messages.messages().first().icon, platform::Icon::Error);
+    const QString text = run.messages.lastText();
+    const QString start = "Die automatische Datensicherung nach „" +
+                          elsewhere.filePath("09_12_2023") +
+                          "“ ist nicht vollständig.\nNicht gesichert wurden:\n    Tisch3.ti3\n"
+                          "    Tisch5.ti5\n    Tisch5.ti6\n    Styledat.txt\n\n"
+                          "Systemfehler.  Code: 21.\n";
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+    QVERIFY2(text.contains(Datenordner + "Tisch3.ti3"), qPrintable(text));
+    QVERIFY2(text.endsWith("Das Programm bleibt offen. Beheben Sie die Ursache und wählen Sie "
+                           "noch einmal „Beenden“: dann wird alles von vorn gesichert."),
+             qPrintable(text));
     QCOMPARE(filesIn(elsewhere.filePath("09_12_2023")),
              (QStringList{"Adressen.adr", "Tisch3.ti3", "Zorbeln.opt", "aktuelle_Liste2.akt"}));
 
@@ -183,6 +222,7 @@ void TestDatensicherung::failedCopyKeepsTheProgramOpen()
     QVERIFY(QDir().rmdir(elsewhere.filePath("09_12_2023/Tisch3.ti3")));
     QVERIFY(sicherung.ausfuehren());
     QCOMPARE(filesIn(elsewhere.filePath("09_12_2023")), sorted(kDataFiles));
+    QCOMPARE(run.messages.texts().size(), 1);
 }
 
 void TestDatensicherung::folderFromAnotherSystemMeansTheDefaultFolder_data()

@@ -1,4 +1,5 @@
 #include "backup/logic/sicherung.h"
+#include "backup/logic/sicherungsmeldungen.h"
 #include "backup/ui/laufwerkslisten.h"
 #include "common/testsupport.h"
 #include "platform/base/cp1252.h"
@@ -64,6 +65,13 @@ private Q_SLOTS:
     void folderCheck();
     void storedFolder_data();
     void storedFolder();
+    void dateAppendedByTheButton_data();
+    void dateAppendedByTheButton();
+    void missingPartOfAFolder_data();
+    void missingPartOfAFolder();
+    void filesNotSavedByAStoppedRun();
+    void confirmationOfABackup_data();
+    void confirmationOfABackup();
     void dateFolderOfTheAutomaticBackup_data();
     void dateFolderOfTheAutomaticBackup();
     void maskMatching_data();
@@ -227,6 +235,147 @@ void TestSicherung::dateFolderOfTheAutomaticBackup()
     QFETCH(QString, folder);
     QFETCH(QString, target);
     QCOMPARE(datumsordner(folder, QDate(2023, 12, 9)), target);
+}
+
+void TestSicherung::dateAppendedByTheButton_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("plain") << "/srv/S"
+                           << "/srv/S/09_12_2023";
+    QTest::newRow("with slash") << "/srv/S/"
+                                << "/srv/S/09_12_2023";
+    QTest::newRow("today's date already there") << "/srv/S/09_12_2023"
+                                                << "/srv/S/09_12_2023";
+    QTest::newRow("today's date already there, slash") << "/srv/S/09_12_2023/"
+                                                       << "/srv/S/09_12_2023";
+    QTest::newRow("another day's date is replaced") << "/srv/S/08_12_2023"
+                                                    << "/srv/S/09_12_2023";
+    QTest::newRow("a date folder right below the root") << "/01_01_2020"
+                                                        << "/09_12_2023";
+    QTest::newRow("root") << "/"
+                          << "/09_12_2023";
+    QTest::newRow("date in the middle stays") << "/srv/09_12_2023/S"
+                                              << "/srv/09_12_2023/S/09_12_2023";
+    QTest::newRow("no such day: not a date") << "/srv/S/31_02_2023"
+                                             << "/srv/S/31_02_2023/09_12_2023";
+    QTest::newRow("more than a date") << "/srv/S/v08_12_2023"
+                                      << "/srv/S/v08_12_2023/09_12_2023";
+    QTest::newRow("other date form") << "/srv/S/2023-12-08"
+                                     << "/srv/S/2023-12-08/09_12_2023";
+}
+
+void TestSicherung::dateAppendedByTheButton()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, result);
+    const QDate day(2023, 12, 9);
+    QCOMPARE(mitDatumsanhang(folder, day), result);
+    // Pressed again on its own result, nothing changes.
+    QCOMPARE(mitDatumsanhang(result, day), result);
+}
+
+void TestSicherung::missingPartOfAFolder_data()
+{
+    QTest::addColumn<QString>("folder"); // below a temporary folder; "/proc/…" as it stands
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("exists") << "da"
+                            << "da"
+                            << "";
+    QTest::newRow("exists, slash") << "da/"
+                                   << "da"
+                                   << "";
+    QTest::newRow("stick not plugged in") << "stick/Zorbel/"
+                                          << ""
+                                          << "stick";
+    QTest::newRow("two levels missing below an existing one") << "da/neu/tiefer"
+                                                              << "da"
+                                                              << "da/neu";
+    QTest::newRow("a file in the way") << "datei/Zorbel"
+                                       << ""
+                                       << "datei";
+    QTest::newRow("no folder can be made there") << "/proc/zorbel-stick/Zorbel"
+                                                 << "/proc"
+                                                 << "/proc/zorbel-stick";
+}
+
+void TestSicherung::missingPartOfAFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, existing);
+    QFETCH(QString, missing);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("da"));
+    QVERIFY(writeFileBytes(dir.filePath("datei"), "x"));
+    const auto inDir = [&dir](const QString& relative) {
+        return relative.startsWith('/') ? relative : dir.filePath(relative);
+    };
+    const QString path = inDir(folder);
+    QCOMPARE(vorhandenerOrdner(path),
+             existing.isEmpty() && !folder.startsWith('/') ? dir.path() : inDir(existing));
+    QCOMPARE(ersterFehlenderOrdner(path), missing.isEmpty() ? QString() : inDir(missing));
+    QCOMPARE(vorhandenerOrdner("relativ/ordner"), QString());
+    QCOMPARE(ersterFehlenderOrdner("relativ/ordner"), QString());
+}
+
+// The run stops at the participant file: it and every later data file have no copy; the
+// settings file, copied before, is not named.
+void TestSicherung::filesNotSavedByAStoppedRun()
+{
+    DataFixture data;
+    QTemporaryDir targetDir;
+    const QString target = targetDir.path() + QLatin1Char('/');
+    QVERIFY(QDir(target).mkdir("Adressen.adr"));
+    Kopierlauf lauf;
+    QVERIFY(!lauf.verz_lesen(data.path(), target));
+    const QStringList missing = nichtGesicherteDateien(data.path(), lauf.kopien());
+    QCOMPARE(missing.first(), QStringLiteral("Adressen.adr"));
+    QVERIFY(!missing.contains("Zorbeln.opt") && !missing.contains("Farben.frb"));
+    QStringList expected = data.dataFiles.keys();
+    expected.removeAll("Zorbeln.opt");
+    expected.removeAll("Farben.frb");
+    QStringList sortedMissing = missing;
+    expected.sort();
+    sortedMissing.sort();
+    QCOMPARE(sortedMissing, expected);
+    // Mask order, as the run goes: the seating files before the text files.
+    QVERIFY(missing.indexOf("Tisch5.ti6") < missing.indexOf("Styledat.txt"));
+    // A complete run leaves nothing unsaved.
+    Kopierlauf ganz;
+    QVERIFY(QDir(target).rmdir("Adressen.adr"));
+    QVERIFY(ganz.verz_lesen(data.path(), target));
+    QCOMPARE(nichtGesicherteDateien(data.path(), ganz.kopien()), QStringList());
+}
+
+void TestSicherung::confirmationOfABackup_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("several files")
+        << 8
+        << "Die Datensicherung ist fertig.\n\n8 Dateien wurden nach „/srv/S/09_12_2023“ kopiert."
+        << int(platform::Icon::Information);
+    QTest::newRow("one file")
+        << 1 << "Die Datensicherung ist fertig.\n\n1 Datei wurde nach „/srv/S/09_12_2023“ kopiert."
+        << int(platform::Icon::Information);
+    QTest::newRow("nothing to copy")
+        << 0
+        << "Es wurde keine Datei gesichert: im Programmordner „/opt/zorbel“ liegt keine Datendatei."
+        << int(platform::Icon::Warning);
+}
+
+void TestSicherung::confirmationOfABackup()
+{
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    const platform::Message message =
+        sicherungsbestaetigung("/opt/zorbel/", "/srv/S/09_12_2023/", count);
+    QCOMPARE(message.text, text);
+    QCOMPARE(int(message.icon), icon);
+    QCOMPARE(message.buttons, platform::Buttons::Ok);
 }
 
 void TestSicherung::maskMatching_data()

@@ -141,6 +141,56 @@ QString datumsordner(const QString& ordner, const QDate& datum)
     return mitTrenner(ordner) + anhang + QLatin1Char('/');
 }
 
+namespace
+{
+
+// Whether `name` is a date folder name as datumsanhang() gives it, of a day that exists.
+bool istDatumsanhang(const QString& name)
+{
+    static const QRegularExpression muster(QStringLiteral("^(\\d{2})_(\\d{2})_(\\d{4})$"));
+    const QRegularExpressionMatch treffer = muster.match(name);
+    return treffer.hasMatch() && QDate(treffer.captured(3).toInt(), treffer.captured(2).toInt(),
+                                       treffer.captured(1).toInt())
+                                     .isValid();
+}
+
+} // namespace
+
+QString mitDatumsanhang(const QString& ordner, const QDate& datum)
+{
+    const QString basis = ohneTrennerAmEnde(ordner);
+    const QFileInfo info(basis);
+    if (basis != QLatin1String("/") && istDatumsanhang(info.fileName())) {
+        const QString oben = basis.chopped(info.fileName().size());
+        return oben + datumsanhang(datum);
+    }
+    return mitTrenner(basis) + datumsanhang(datum);
+}
+
+QString vorhandenerOrdner(const QString& ordner)
+{
+    if (ordner.isEmpty() || QDir::isRelativePath(ordner))
+        return {};
+    QString pfad = QDir::cleanPath(ordner);
+    while (!QFileInfo(pfad).isDir()) {
+        const QString oben = QFileInfo(pfad).path();
+        if (oben == pfad)
+            return {};
+        pfad = oben;
+    }
+    return pfad;
+}
+
+QString ersterFehlenderOrdner(const QString& ordner)
+{
+    const QString vorhanden = vorhandenerOrdner(ordner);
+    const QString ziel = QDir::cleanPath(ordner);
+    if (vorhanden.isEmpty() || vorhanden == ziel)
+        return {};
+    const QString rest = ziel.mid(mitTrenner(vorhanden).size());
+    return mitTrenner(vorhanden) + rest.section(QLatin1Char('/'), 0, 0);
+}
+
 bool gleicherOrdner(const QString& a, const QString& b)
 {
     const QFileInfo erster(a);
@@ -251,6 +301,22 @@ bool passtZurMaske(const QString& name, const QString& maske)
 QStringList dateienDerMaske(const QString& ordner, const QString& maske)
 {
     return treffer(kopierbareNamen(ordner), maske);
+}
+
+QStringList nichtGesicherteDateien(const QString& quellordner, const QStringList& kopien)
+{
+    QSet<QString> kopiert;
+    for (const QString& kopie : kopien)
+        kopiert.insert(QFileInfo(kopie).fileName());
+    const QStringList namen = kopierbareNamen(mitTrenner(quellordner));
+    QStringList fehlen;
+    for (const QString& maske : datendateiMasken()) {
+        for (const QString& name : treffer(namen, maske)) {
+            if (!kopiert.contains(name) && !fehlen.contains(name))
+                fehlen.append(name);
+        }
+    }
+    return fehlen;
 }
 
 bool Kopierlauf::KopiereDatei(const QString& quelle, const QString& ziel)

@@ -53,6 +53,20 @@ QString gespeicherterSicherungsordner(const QString& gespeichert);
 // `ordner` itself when its last part already is that date folder. Ends in "/".
 QString datumsordner(const QString& ordner, const QDate& datum);
 
+// "Datum anfügen": `ordner` with the date folder of `datum` as its last part, without "/" at the
+// end. A last part that already is a date folder (today's or another day's) is replaced, so a
+// second press changes nothing and a folder dated earlier gets today's date beside it rather than
+// below it.
+QString mitDatumsanhang(const QString& ordner, const QDate& datum);
+
+// The deepest folder on the path of `ordner` that exists (`ordner` itself when it does); empty
+// for a relative or empty path.
+QString vorhandenerOrdner(const QString& ordner);
+
+// The first part of the path of `ordner` that is no folder: missing, or a file in the way. For
+// a backup stick that is not plugged in this is its mount folder. Empty when `ordner` exists.
+QString ersterFehlenderOrdner(const QString& ordner);
+
 // Whether `a` and `b` name the same existing folder (links and "/" at the end do not count).
 bool gleicherOrdner(const QString& a, const QString& b);
 
@@ -66,6 +80,10 @@ bool passtZurMaske(const QString& name, const QString& maske);
 // The names of the files in `ordner` that match `maske`, hidden and read-only files included,
 // sorted by name. Folders and the program's own temporary files are never listed.
 QStringList dateienDerMaske(const QString& ordner, const QString& maske);
+
+// The names of the data files in `quellordner` (the data-file set, in the order a run copies
+// them) whose copy is not among `kopien` (full paths, as Kopierlauf::kopien() gives them).
+QStringList nichtGesicherteDateien(const QString& quellordner, const QStringList& kopien);
 
 // A copy run: copies file after file and stops at the first failure, whose report (file, code
 // and the system's reason) the run keeps for the window to show. Copies already made stay.

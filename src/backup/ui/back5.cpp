@@ -149,8 +149,6 @@ void TBack5::DatensichernWiederherstellen1Click()
     z.dateiGewaehlt = false;
     z.namensmaske.clear(); // a name to restore comes only from a pick in this opening
 
-    DirectoryListBox1->setDirectory(Datenordner);
-
     {
         const QSignalBlocker blocker(CheckBox1);
         CheckBox1->setChecked(Optionen.AutoSicherung == 1);
@@ -164,6 +162,11 @@ void TBack5::DatensichernWiederherstellen1Click()
             sicherungsordnerMerken(pruefung.ordner);
         Button1->setEnabled(true);
     }
+    // The folder list shows where the backup goes: the target, or as much of its path as
+    // exists so far.
+    const QString gezeigt = vorhandenerOrdner(ordnerPruefen(Edit2->text()).ordner);
+    DirectoryListBox1->setDirectory(gezeigt.isEmpty() ? QDir::homePath() : gezeigt);
+    DriveComboBox1->zeigeLaufwerkVon(DirectoryListBox1->directory());
 
     seiteZeigen(0);
 }

@@ -2,6 +2,7 @@
 #include "backup/ui/back5.h"
 
 #include "backup/logic/sicherung.h"
+#include "backup/logic/sicherungsmeldungen.h"
 #include "backup/ui/back5_zustand.h"
 #include "backup/ui/laufwerkslisten.h"
 #include "core/base/optionen.h"
@@ -32,9 +33,9 @@ const QString kZielIstDatenordner =
 const QString kGewaehlterOrdnerNichtGemerkt =
     QStringLiteral("\n\nEine Datensicherung in diesen Ordner ist trotzdem möglich; gespeichert "
                    "bleibt der bisherige Sicherungsordner „%1“.");
-const QString kGesichertNichtGemerkt =
-    QStringLiteral("\n\nDie Daten wurden in diesen Ordner gesichert, er wird aber nicht als "
-                   "Sicherungsordner gespeichert. Gespeichert bleibt „%1“.");
+const QString kNichtGemerkt =
+    QStringLiteral("\n\nDer Ordner wird deshalb nicht als Sicherungsordner gespeichert. "
+                   "Gespeichert bleibt „%1“.");
 
 } // namespace
 
@@ -47,7 +48,9 @@ void TBack5::Button4Click()
     // the program was started.
     const QString basis = Edit2->text().isEmpty() ? standardSicherungsordner() : Edit2->text();
     // The dated folder is stored by the next backup run, so it must survive the settings file.
-    const QString datiert = ordnerZumSpeichern(mitTrenner(basis) + datumsanhang(platform::today()));
+    // Pressed again, the field keeps its one date; a folder dated another day gets today's date
+    // in place of that one.
+    const QString datiert = ordnerZumSpeichern(mitDatumsanhang(basis, platform::today()));
     if (datiert.isEmpty())
         return;
     sicherungsordnerMerken(z.zielBeimOeffnen);
@@ -161,8 +164,15 @@ void TBack5::sichern()
         Edit2->setText(z.zielordner);
         return;
     }
-    if (!merken)
-        platform::showMessage(pruefung.grund + kGesichertNichtGemerkt.arg(bisherigerOrdner()),
-                              platform::Buttons::Ok, platform::Icon::Warning);
+    // One message says the backup is done, where and how many files; a folder that is not
+    // stored is told in the same box.
+    platform::Message bestaetigung =
+        sicherungsbestaetigung(z.quellordner, z.zielordner, lauf.kopien().size());
+    if (!merken) {
+        bestaetigung.text +=
+            QStringLiteral("\n\n") + pruefung.grund + kNichtGemerkt.arg(bisherigerOrdner());
+        bestaetigung.icon = platform::Icon::Warning;
+    }
+    platform::showMessage(bestaetigung);
     laufBeenden();
 }

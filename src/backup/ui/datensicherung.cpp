@@ -1,6 +1,7 @@
 #include "backup/ui/datensicherung.h"
 
 #include "backup/logic/sicherung.h"
+#include "backup/logic/sicherungsmeldungen.h"
 #include "core/base/optionen.h"
 #include "core/base/programm.h"
 #include "platform/base/clock.h"
@@ -118,9 +119,10 @@ bool TDatensicherung::Lesen()
     m_quellordner = Datenordner;
     m_zielordner = mitTrenner(gespeichert.isEmpty() ? standardSicherungsordner() : gespeichert);
     bool fertig = true;
+    // When no folder can be made, the program still ends: the data stay in the data folder,
+    // and the message says that no backup exists and what is missing.
     if (!verz_anl(m_zielordner)) {
-        platform::showMessage(QStringLiteral("Beim Anlegen von ") + m_zielordner +
-                              QStringLiteral(" ist ein Fehler aufgetreten!"));
+        platform::showMessage(zielordnerFehlerText(m_zielordner));
     } else {
         // A stored folder that already is today's date folder gets no second one below it.
         m_zielordner = datumsordner(m_zielordner, platform::today());
@@ -128,19 +130,18 @@ bool TDatensicherung::Lesen()
             QDir().mkdir(m_zielordner);
         if (!QFileInfo(m_zielordner).isDir()) {
             QApplication::beep();
-            platform::showMessage(QStringLiteral("Verzeichnis ") + m_zielordner +
-                                      QStringLiteral(" kann nicht erstellt werden. ") +
-                                      QStringLiteral("\n\nLesen Sie bitte die Hilfedatei über "
-                                                     "Datensicherung.\n"),
-                                  platform::Buttons::Ok, platform::Icon::Information);
+            platform::showMessage(datumsordnerFehlerText(m_zielordner), platform::Buttons::Ok,
+                                  platform::Icon::Information);
         } else {
             m_lauf = neuerKopierlauf();
             for (const QString& maske : datendateiMasken()) {
-                if (!Dir_lesen(maske)) {
+                if (!m_lauf->Dir_lesen(m_quellordner, m_zielordner, maske)) {
                     fertig = false;
                     break;
                 }
             }
+            if (!fertig)
+                unvollstaendigMelden();
             m_lauf.reset();
         }
     }
@@ -155,6 +156,17 @@ std::unique_ptr<Kopierlauf> TDatensicherung::neuerKopierlauf()
         Edit2->setText(ziel);
         neuZeichnen();
     });
+}
+
+// One message for a run that stopped part-way: which data files have no copy, and why.
+void TDatensicherung::unvollstaendigMelden()
+{
+    QStringList berichte;
+    for (const platform::Message& meldung : m_lauf->meldungen())
+        berichte.append(meldung.text);
+    platform::showMessage(unvollstaendigeSicherung(
+        m_zielordner, nichtGesicherteDateien(m_quellordner, m_lauf->kopien()),
+        berichte.join(QStringLiteral("\n\n"))));
 }
 
 bool TDatensicherung::Dir_lesen(const QString& maske)

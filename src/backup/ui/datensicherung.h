@@ -40,6 +40,7 @@ public:
 private:
     void platzieren();
     std::unique_ptr<Kopierlauf> neuerKopierlauf();
+    void unvollstaendigMelden();
 
     QFrame* Panel1 = nullptr;
     QLabel* Label1 = nullptr;
