@@ -222,11 +222,16 @@ QColor haeufigsteFarbe(const QList<QRgb>& farben)
     for (const QRgb farbe : farben)
         faecher[(qRed(farbe) / 16) << 8 | (qGreen(farbe) / 16) << 4 | (qBlue(farbe) / 16)].append(
             farbe);
+    // The fullest; of equally full ones the lowest key, so the result keeps from run to run.
     const QList<QRgb>* voll = nullptr;
-    for (auto it = faecher.cbegin(); it != faecher.cend(); ++it)
+    int vollKey = 0;
+    for (auto it = faecher.cbegin(); it != faecher.cend(); ++it) {
         if (!voll || it->size() > voll->size() ||
-            (it->size() == voll->size() && it.key() < faecher.key(*voll)))
+            (it->size() == voll->size() && it.key() < vollKey)) {
             voll = &*it;
+            vollKey = it.key();
+        }
+    }
     if (!voll)
         return {};
     long r = 0;
