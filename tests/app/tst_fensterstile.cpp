@@ -28,6 +28,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -40,6 +41,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using appearance::StyleManager;
@@ -204,6 +207,125 @@ double gemalterKontrast(const QImage& mit, const QImage& ohne, const QRect& ort,
 QImage bildVon(QWidget* fenster)
 {
     return fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The least contrast of a check mark against the indicator it is painted in (WCAG 2 for
+// graphical objects), and the least number of its pixels that reach it: a dot of about 5 x 5.
+constexpr double kMarkenKontrast = 3.0;
+constexpr int kMarkenPunkte = 20;
+
+// The commonest colour of `farben`: colours that differ by less than 16 in every channel count
+// as one (the shades of a gradient or of smoothing), their mean stands for them.
+QColor haeufigsteFarbe(const QList<QRgb>& farben)
+{
+    QHash<int, QList<QRgb>> faecher;
+    for (const QRgb farbe : farben)
+        faecher[(qRed(farbe) / 16) << 8 | (qGreen(farbe) / 16) << 4 | (qBlue(farbe) / 16)].append(
+            farbe);
+    // The fullest; of equally full ones the lowest key, so the result keeps from run to run.
+    const QList<QRgb>* voll = nullptr;
+    int vollKey = 0;
+    for (auto it = faecher.cbegin(); it != faecher.cend(); ++it) {
+        if (!voll || it->size() > voll->size() ||
+            (it->size() == voll->size() && it.key() < vollKey)) {
+            voll = &*it;
+            vollKey = it.key();
+        }
+    }
+    if (!voll)
+        return {};
+    long r = 0;
+    long g = 0;
+    long b = 0;
+    for (const QRgb farbe : *voll) {
+        r += qRed(farbe);
+        g += qGreen(farbe);
+        b += qBlue(farbe);
+    }
+    const long n = voll->size();
+    return QColor(int(r / n), int(g / n), int(b / n));
+}
+
+struct Marke {
+    QColor farbe; // the mark
+    QColor grund; // the indicator's fill under it
+    double kontrast = 0;
+    int geaendert = 0; // pixels that differ between checked and unchecked
+    int deutlich = 0;  // of them, those that reach kMarkenKontrast against the fill
+};
+
+Marke markeIn(const QImage& an, const QImage& aus, const QRect& feld)
+{
+    struct Punkt {
+        QRgb an;
+        QRgb aus;
+        double abstand; // how far the luminance moved
+    };
+    QList<Punkt> punkte;
+    double weitester = 0;
+    const QRect bild = feld.intersected(an.rect());
+    for (int y = bild.top(); y <= bild.bottom(); ++y) {
+        for (int x = bild.left(); x <= bild.right(); ++x) {
+            const QRgb a = an.pixel(x, y);
+            const QRgb b = aus.pixel(x, y);
+            if (a == b)
+                continue;
+            const double abstand = std::abs(appearance::relativeLuminance(QColor(a)) -
+                                            appearance::relativeLuminance(QColor(b)));
+            weitester = std::max(weitester, abstand);
+            punkte.append({a, b, abstand});
+        }
+    }
+    Marke marke;
+    marke.geaendert = int(punkte.size());
+    if (punkte.isEmpty())
+        return marke;
+    // The smoothed rim of a thin stroke outnumbers its core; the core is what moved at least
+    // half as far as the farthest pixel.
+    QList<QRgb> kern;
+    QList<QRgb> grund;
+    for (const Punkt& p : std::as_const(punkte)) {
+        grund.append(p.aus);
+        if (p.abstand >= weitester / 2)
+            kern.append(p.an);
+    }
+    marke.farbe = haeufigsteFarbe(kern);
+    marke.grund = haeufigsteFarbe(grund);
+    marke.kontrast = appearance::contrastRatio(marke.farbe, marke.grund);
+    for (const Punkt& p : std::as_const(punkte))
+        if (appearance::contrastRatio(QColor(p.an), marke.grund) >= kMarkenKontrast)
+            ++marke.deutlich;
+    return marke;
+}
+
+// The button painted checked and unchecked, as it stands in its window (in its own coordinates);
+// afterwards it is as it was, its group and its listeners untouched.
+std::pair<QImage, QImage> angekreuztUndLeer(QAbstractButton* knopf, QWidget* fenster)
+{
+    const bool war = knopf->isChecked();
+    const bool autoExklusiv = knopf->autoExclusive();
+    QButtonGroup* gruppe = knopf->group();
+    const bool gruppeExklusiv = gruppe && gruppe->exclusive();
+    const QSignalBlocker sperre(knopf);
+    std::unique_ptr<QSignalBlocker> gruppensperre;
+    if (gruppe) {
+        gruppensperre = std::make_unique<QSignalBlocker>(gruppe);
+        gruppe->setExclusive(false);
+    }
+    knopf->setAutoExclusive(false);
+    const QRect ort(knopf->mapTo(fenster, QPoint()), knopf->size());
+    auto bild = [fenster, &ort] {
+        return fenster->grab(ort).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    knopf->setChecked(true);
+    const QImage an = bild();
+    knopf->setChecked(false);
+    const QImage aus = bild();
+    knopf->setChecked(war);
+    knopf->setAutoExclusive(autoExklusiv);
+    if (gruppe)
+        gruppe->setExclusive(gruppeExklusiv);
+    return {an, aus};
 }
 
 void ruhen()
@@ -401,51 +523,54 @@ QStringList TestFensterstile::unleserlicheTexte()
     return fehler;
 }
 
-// A check box or radio button is painted checked and not checked; the mark is what differs.
+// A check box or radio button is painted checked and not checked; inside the indicator the
+// pixels that differ are the mark. The mark's colour is the commonest of its core as painted
+// checked, the indicator's fill the commonest under the mark as painted unchecked: a faint mark
+// with a few strong pixels, or a dot of a few pixels, does not pass.
 QStringList TestFensterstile::unkenntlicheZustandsmarken()
 {
     QStringList fehler;
-    int geprueft = 0;
+    int radios = 0;
+    int kaestchen = 0;
     double schwaechste = 21;
+    int kleinste = std::numeric_limits<int>::max();
     for (QWidget* fenster : std::as_const(m_fenster)) {
         for (QAbstractButton* knopf : fenster->findChildren<QAbstractButton*>()) {
-            if (!(qobject_cast<QCheckBox*>(knopf) || qobject_cast<QRadioButton*>(knopf)) ||
-                !sichtbarIn(knopf, fenster) || !knopf->isEnabled())
+            const bool radio = qobject_cast<QRadioButton*>(knopf) != nullptr;
+            if (!(radio || qobject_cast<QCheckBox*>(knopf)) || !sichtbarIn(knopf, fenster) ||
+                !knopf->isEnabled())
                 continue;
-            const bool war = knopf->isChecked();
-            const bool autoExklusiv = knopf->autoExclusive();
-            QButtonGroup* gruppe = knopf->group();
-            const bool gruppeExklusiv = gruppe && gruppe->exclusive();
-            const QSignalBlocker sperre(knopf);
-            std::unique_ptr<QSignalBlocker> gruppensperre;
-            if (gruppe) {
-                gruppensperre = std::make_unique<QSignalBlocker>(gruppe);
-                gruppe->setExclusive(false);
-            }
-            knopf->setAutoExclusive(false);
-            const QRect ort(knopf->mapTo(fenster, QPoint()), knopf->size());
+            const auto [an, aus] = angekreuztUndLeer(knopf, fenster);
+            QStyleOptionButton option;
+            option.initFrom(knopf);
+            const QRect feld = knopf->style()->subElementRect(
+                radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option,
+                knopf);
 
-            knopf->setChecked(true);
-            const QImage an = fenster->grab(ort).toImage().convertToFormat(QImage::Format_RGB32);
-            knopf->setChecked(false);
-            const QImage aus = fenster->grab(ort).toImage().convertToFormat(QImage::Format_RGB32);
-            knopf->setChecked(war);
-            knopf->setAutoExclusive(autoExklusiv);
-            if (gruppe)
-                gruppe->setExclusive(gruppeExklusiv);
-
-            ++geprueft;
-            const double kontrast = gemalterKontrast(an, aus, an.rect(), {});
-            schwaechste = std::min(schwaechste, kontrast);
-            if (kontrast < 3.0)
-                fehler << QStringLiteral("%1 %2 in %3: %4:1")
-                              .arg(QString::fromLatin1(knopf->metaObject()->className()),
-                                   knopf->objectName(), fenster->objectName(), zahl(kontrast));
+            ++(radio ? radios : kaestchen);
+            const Marke marke = markeIn(an, aus, feld);
+            schwaechste = std::min(schwaechste, marke.kontrast);
+            kleinste = std::min(kleinste, marke.deutlich);
+            const QString wer = QStringLiteral("%1 %2 in %3")
+                                    .arg(QString::fromLatin1(knopf->metaObject()->className()),
+                                         knopf->objectName(), fenster->objectName());
+            if (marke.kontrast < kMarkenKontrast)
+                fehler << QStringLiteral("%1: Marke %2 auf %3, %4:1")
+                              .arg(wer, marke.farbe.name(), marke.grund.name(),
+                                   zahl(marke.kontrast));
+            if (marke.deutlich < kMarkenPunkte)
+                fehler << QStringLiteral("%1: Marke nur %2 deutliche Punkte")
+                              .arg(wer)
+                              .arg(marke.deutlich);
         }
     }
-    if (geprueft == 0)
-        fehler << QStringLiteral("kein Kontrollkästchen und kein Optionsfeld sichtbar");
-    qInfo("%d marks, the weakest %s:1", geprueft, qPrintable(zahl(schwaechste)));
+    if (radios == 0 || kaestchen == 0)
+        fehler << QStringLiteral("%1 Optionsfelder und %2 Kontrollkästchen sichtbar: beide Arten "
+                                 "gehören geprüft")
+                      .arg(radios)
+                      .arg(kaestchen);
+    qInfo("%d marks, the weakest %s:1, the smallest %d px", radios + kaestchen,
+          qPrintable(zahl(schwaechste)), kleinste);
     return fehler;
 }
 

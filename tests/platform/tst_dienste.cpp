@@ -98,6 +98,31 @@ private Q_SLOTS:
         platform::closeHelp(); // closing a closed viewer is harmless
     }
 
+    // Escape closes the viewer wherever the focus is in it; opened again, it is there anew.
+    void helpClosesWithEscape()
+    {
+        TempDataFolder folder;
+        QVERIFY(writeFileBytes(folder.file("Zorbeln-Hilfe.html"),
+                               "<html><body><a name=\"kontext150\"></a><h1>Programm</h1>"
+                               "<p><a href=\"#kontext150\">Verweis</a></p></body></html>"));
+        QVERIFY(platform::showHelp(folder.file("Zorbeln-Hilfe.html"), 150));
+        QWidget* window = helpWindow();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* browser = window->findChild<QTextBrowser*>(QStringLiteral("HilfeText"));
+        QVERIFY(browser);
+        browser->setFocus();
+        QTest::keyClick(browser, Qt::Key_Tab); // a link of the text is chosen
+        QVERIFY(window->isVisible());
+        QCOMPARE(QApplication::focusWidget(), browser);
+        QTest::keyClick(browser, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+
+        QVERIFY(platform::showHelp(folder.file("Zorbeln-Hilfe.html"), 150));
+        QVERIFY(window->isVisible());
+        platform::closeHelp();
+    }
+
     void helpViewerIsReplaceable()
     {
         int shownContext = 0;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -39,6 +40,10 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_browser);
         resize(760, 620);
+        // Escape closes the viewer, as it closes the program's dialogs.
+        auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        schliessen->setObjectName(QStringLiteral("HilfeSchliessen"));
+        connect(schliessen, &QShortcut::activated, this, &QWidget::close);
     }
 
     void open(const QString& file, int context)

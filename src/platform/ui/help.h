@@ -10,8 +10,8 @@ namespace platform
 // context n starts with the anchor <a name="kontext<n>">.
 QString helpAnchor(int context);
 
-// Opens the help viewer (a window of its own whose caption contains "Hilfe") at the section
-// of `context`. False, with nothing shown, when the file does not exist.
+// Opens the help viewer (a window of its own whose caption contains "Hilfe"; Escape closes it)
+// at the section of `context`. False, with nothing shown, when the file does not exist.
 bool showHelp(const QString& file, int context);
 
 // Closes the help viewer when it is open.
