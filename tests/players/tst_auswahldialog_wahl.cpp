@@ -176,6 +176,8 @@ void TestAuswahldialogWahl::pickedPlayerIsNeverOnBothSides()
     QTest::mouseClick(ctl<QPushButton>("Button4"), Qt::LeftButton);
     QCOMPARE(rechts()->count(), gepickt);
     if (geladen) {
+        // Too few for two full tables: drawn all the same.
+        m_meldungen->answerNext(platform::Answer::Yes);
         QTest::mouseClick(ctl<QPushButton>("Button2"), Qt::LeftButton);
         m_dlg->oeffnen();
         QTest::mouseClick(ctl<QPushButton>("Button1"), Qt::LeftButton);
