@@ -91,6 +91,9 @@ public Q_SLOTS:
     void Websitebesuchen1Click();
     void NeuerAbend1Click();
     void Hilfe1Click();
+    // "Auswahl speichern" in the selection dialog has drawn for `tische` tables: the seating
+    // is shown as "2 Tische" ... "6 Tische" shows it. Any other number opens nothing.
+    void auswahlGezogen(int tische);
 
 Q_SIGNALS:
     // The main window has closed: the program ends.

@@ -89,6 +89,14 @@ void TForm1::Personenfestlegen1Click()
     ausfuehren(Befehl::Auswahl);
 }
 
+void TForm1::auswahlGezogen(int tische)
+{
+    static constexpr Befehl kTische[] = {Befehl::Tische2, Befehl::Tische3, Befehl::Tische4,
+                                         Befehl::Tische5, Befehl::Tische6};
+    if (tische >= 2 && tische <= 6)
+        ausfuehren(kTische[tische - 2]);
+}
+
 void TForm1::SpeedButton12Click()
 {
     Namenzuordnen1Click();

@@ -34,7 +34,13 @@ void fensterVerbinden(TForm1& Form1)
 {
     setTischdruck(tischbelegungDrucken);
     Form1.befehlVerbinden(Befehl::Erfassen, [&Form1] { fensterVon<TAdressen>(Form1).oeffnen(); });
-    Form1.befehlVerbinden(Befehl::Auswahl, [&Form1] { fensterVon<TDualListDlg>(Form1).oeffnen(); });
+    // After "Auswahl speichern" the main window shows the seating just drawn.
+    Form1.befehlVerbinden(Befehl::Auswahl, [&Form1] {
+        TDualListDlg& dialog = fensterVon<TDualListDlg>(Form1);
+        QObject::connect(&dialog, &TDualListDlg::gezogen, &Form1, &TForm1::auswahlGezogen,
+                         Qt::UniqueConnection);
+        dialog.oeffnen();
+    });
     Form1.befehlVerbinden(Befehl::Anwesend, [&Form1] { fensterVon<TForm3>(Form1).oeffnen(); });
     for (int anzahl = 2; anzahl <= 6; ++anzahl)
         Form1.befehlVerbinden(Befehl(int(Befehl::Tische2) + anzahl - 2),

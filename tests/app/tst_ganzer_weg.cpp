@@ -15,6 +15,8 @@
 #include "players/ui/auswahldialog.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -71,6 +73,7 @@ class TestGanzerWeg : public QObject
 private Q_SLOTS:
     void vomTeilnehmerZurSitzordnung();
     void neuMischenImGezeigtenModus();
+    void zuWenigeSpielerFuerDieTische();
     void nichtModaleFensterBleibenUeberDemHauptfenster();
 };
 
@@ -118,8 +121,18 @@ void TestGanzerWeg::vomTeilnehmerZurSitzordnung()
     QTest::mouseClick(requireChild<QRadioButton>(&dialog, "RadioButton8"), Qt::LeftButton);
     QTest::mouseClick(requireChild<QPushButton>(&dialog, "Button5"), Qt::LeftButton);
     QCOMPARE(dialog.rechteEintraege(), alleSortiert);
-    QTest::mouseClick(requireChild<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
+    {
+        NonBlockingModals modal;
+        QTest::mouseClick(requireChild<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
+        QCOMPARE(modal.shownCount(), 1);
+    }
     QVERIFY(!dialog.isVisible());
+    // The seating just drawn opens at once in the window of "2 Tische"; "Beenden" closes it.
+    QVERIFY(ergebnisfenster(2)->isVisible());
+    QVERIFY(!panel5Sichtbar());
+    QCOMPARE(ergebnisfenster(2)->angezeigteBelegung(), tischLesen(2).value);
+    QTest::mouseClick(ergebnisfenster(2)->findChild<QPushButton*>(QStringLiteral("Button1")),
+                      Qt::LeftButton);
     QVERIFY(panel5Sichtbar());
 
     // 4. "Tisch2.ti2" holds eight of the nine, each once, in the corner places of doubles.
@@ -201,8 +214,11 @@ void TestGanzerWeg::neuMischenImGezeigtenModus()
     QTest::keyClick(requireChild<QListWidget>(&dialog, "DstList"), Qt::Key_Escape);
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.rechteEintraege().size(), 9);
+    NonBlockingModals modal;
     QTest::mouseClick(requireChild<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
+    QCOMPARE(modal.shownCount(), 1);
+    QTest::mouseClick(requireChild<QPushButton>(ergebnisfenster(2), "Button1"), Qt::LeftButton);
 
     // Opened and closed again: the mode on screen is still doubles.
     QTest::mouseClick(requireChild<QToolButton>(haupt.get(), "SpeedButton3"), Qt::LeftButton);
@@ -210,8 +226,8 @@ void TestGanzerWeg::neuMischenImGezeigtenModus()
     QTest::mouseClick(requireChild<QPushButton>(&dialog, "Button3"), Qt::LeftButton);
     QCOMPARE(Optionen.Spielmodus, 1);
 
-    NonBlockingModals modal;
     QTest::mouseClick(requireChild<QToolButton>(haupt.get(), "SpeedButton4"), Qt::LeftButton);
+    QCOMPARE(modal.shownCount(), 2);
     Ergebnisfenster* fenster = ergebnisfenster(2);
     QVERIFY(fenster->isVisible());
     for (int runde = 0; runde < 5; ++runde) {
@@ -232,6 +248,63 @@ void TestGanzerWeg::neuMischenImGezeigtenModus()
     QTest::keyClick(fenster, Qt::Key_Escape);
     QVERIFY(fenster->isVisible());
     QVERIFY(meldungen.messages().isEmpty());
+}
+
+// 13 players at 4 tables in doubles: the save asks first. "Nein" keeps the dialog open and
+// draws nothing; "Ja" draws, and the window of "4 Tische" opens with table 4 holding the one
+// player left over.
+void TestGanzerWeg::zuWenigeSpielerFuerDieTische()
+{
+    TempDataFolder ordner;
+    QVERIFY(writeFileBytes(ordner.file(QStringLiteral("Zorbeln-Hilfe.html")), "<html></html>"));
+    MessageRecorder meldungen;
+    optionen_lesen();
+    Adressbestand teilnehmer;
+    for (int i = 1; i <= 13; ++i) {
+        const QString name = QStringLiteral("Spieler%1").arg(i);
+        AdressFelder felder;
+        felder.name = name;
+        QVERIFY(teilnehmer.erfassen(adresseAusFeldern(felder), name, QString()).geschrieben);
+    }
+    const auto haupt = programmAufbauen();
+    haupt->show();
+    platform::setRandSeed(2024);
+
+    QTest::mouseClick(requireChild<QToolButton>(haupt.get(), "SpeedButton3"), Qt::LeftButton);
+    TDualListDlg& dialog = *haupt->findChild<TDualListDlg*>();
+    QCOMPARE(requireChild<QLabel>(&dialog, "Label1")->text(),
+             QStringLiteral("Bitte zuerst die Anzahl der Tische wählen."));
+    QTest::mouseClick(requireChild<QRadioButton>(&dialog, "RadioButton2"), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QRadioButton>(&dialog, "RadioButton8"), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QPushButton>(&dialog, "Button5"), Qt::LeftButton);
+    QCOMPARE(dialog.rechteEintraege().size(), 13);
+
+    const QString frage =
+        QStringLiteral("13 Spieler reichen für 3 volle Tische. Trotzdem an 4 Tischen auslosen?");
+    NonBlockingModals modal;
+    meldungen.answerNext(platform::Answer::No);
+    QTest::mouseClick(requireChild<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
+    QCOMPARE(meldungen.texts(), QStringList{frage});
+    QCOMPARE(modal.shownCount(), 0);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!QFile::exists(tischdateiPfad(4)));
+
+    meldungen.answerNext(platform::Answer::Yes);
+    QTest::mouseClick(requireChild<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
+    QCOMPARE(meldungen.texts(), (QStringList{frage, frage}));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(modal.shownCount(), 1);
+    Ergebnisfenster* fenster = ergebnisfenster(4);
+    QVERIFY(fenster->isVisible());
+    const Tischbelegung gezeigt = fenster->angezeigteBelegung();
+    QCOMPARE(gezeigt, tischLesen(4).value);
+    QSet<QString> gesetzt;
+    for (int tisch = 1; tisch <= 4; ++tisch)
+        for (int platz = 0; platz < kPlaetzeJeTisch; ++platz)
+            if (!gezeigt.name(tisch, Platz(platz)).isEmpty())
+                gesetzt.insert(gezeigt.name(tisch, Platz(platz)));
+    QCOMPARE(gesetzt.size(), 13);
+    QVERIFY(!gezeigt.name(4, Platz::ObenMitte).isEmpty()); // the one left over, alone
 }
 
 // A window that does not block the main window stays above it: a click on the maximised main

@@ -1,17 +1,25 @@
 // The main window's commands: which button and menu item runs which, whether the panel hides,
 // update, leaving, web site, further programs, new evening and help.
+#include "app/start.h"
 #include "core/base/hauptfensterwerte.h"
 #include "core/base/optionen.h"
 #include "core/base/programm.h"
 #include "draw/logic/spielabend.h"
+#include "draw/logic/tischdatei.h"
 #include "hauptfenster_testhilfe.h"
 #include "platform/base/datafolder.h"
+#include "platform/base/typedfile.h"
+#include "players/logic/adressdatei.h"
+#include "players/ui/auswahldialog.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFrame>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -187,6 +195,71 @@ private Q_SLOTS:
         form.befehlVerbinden(Befehl(befehl), {});
         QVERIFY(!knopf || !knopf->isEnabled());
         QVERIFY(!punkt || !punkt->isEnabled());
+    }
+    // After "Auswahl speichern" has drawn, the main window runs the command of that table count,
+    // the one its "N Tische" button runs. The dialog opened twice still reports once.
+    void selectionDrawShowsItsTables_data()
+    {
+        QTest::addColumn<int>("tische"); // 0: no table count chosen, no draw
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("2 Tische") << 2 << "SpeedButton4";
+        QTest::newRow("3 Tische") << 3 << "SpeedButton5";
+        QTest::newRow("4 Tische") << 4 << "SpeedButton2";
+        QTest::newRow("5 Tische") << 5 << "SpeedButton8";
+        QTest::newRow("6 Tische") << 6 << "SpeedButton6";
+        QTest::newRow("no table count") << 0 << "";
+    }
+    void selectionDrawShowsItsTables()
+    {
+        QFETCH(int, tische);
+        QFETCH(QString, knopf);
+        helpFileAnlegen();
+        QList<TAdressRec> adressen;
+        for (int i = 1; i <= 24; ++i) {
+            TAdressRec rec = leereAdresse();
+            rec.Name.set(QStringLiteral("Spieler %1").arg(i, 2, 10, QLatin1Char('0')));
+            adressen.append(rec);
+        }
+        QVERIFY(writeFileBytes(adressdateiPfad(), platform::recordsToBytes(adressen)));
+        const auto form = programmAufbauen();
+        form->show();
+        QList<int> gezeigt;
+        for (int n = 2; n <= 6; ++n)
+            form->befehlVerbinden(Befehl(int(Befehl::Tische2) + n - 2),
+                                  [&gezeigt, n] { gezeigt.append(n); });
+
+        auto* auswahlKnopf = form->findChild<QToolButton*>(QStringLiteral("SpeedButton3"));
+        QTest::mouseClick(auswahlKnopf, Qt::LeftButton);
+        auto* dialog = form->findChild<TDualListDlg*>();
+        QVERIFY(dialog);
+        QTest::mouseClick(requireChild<QPushButton>(dialog, "Button3"), Qt::LeftButton);
+        QTest::mouseClick(auswahlKnopf, Qt::LeftButton);
+        QCOMPARE(form->findChildren<TDualListDlg*>().size(), 1);
+        if (tische != 0) {
+            static const char* const tischknoepfe[] = {
+                "RadioButton1", "RadioButton4", "RadioButton2", "RadioButton5", "RadioButton3"};
+            QTest::mouseClick(requireChild<QRadioButton>(dialog, tischknoepfe[tische - 2]),
+                              Qt::LeftButton);
+            QTest::mouseClick(requireChild<QRadioButton>(dialog, "RadioButton8"), Qt::LeftButton);
+            auto* links = requireChild<QListWidget>(dialog, "SrcList");
+            links->clearSelection();
+            for (int i = 0; i < 4 * tische; ++i) // every table full: no question
+                links->item(i)->setSelected(true);
+            QTest::mouseClick(requireChild<QPushButton>(dialog, "Button4"), Qt::LeftButton);
+            QCOMPARE(dialog->rechteEintraege().size(), 4 * tische);
+        } else {
+            QTest::mouseClick(requireChild<QPushButton>(dialog, "Button5"), Qt::LeftButton);
+        }
+        messages->clear();
+        QTest::mouseClick(requireChild<QPushButton>(dialog, "Button2"), Qt::LeftButton);
+        QVERIFY2(messages->messages().isEmpty(), qPrintable(messages->texts().join(u'|')));
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(gezeigt, tische != 0 ? QList<int>{tische} : QList<int>{});
+        if (tische == 0)
+            return;
+        QVERIFY(QFile::exists(tischdateiPfad(Tischanzahl::aus(tische).value())));
+        QTest::mouseClick(form->findChild<QToolButton*>(knopf), Qt::LeftButton);
+        QCOMPARE(gezeigt, (QList<int>{tische, tische}));
     }
     // "Neuer Abend" asks first (No by default) and then forgets the rounds, not the option.
     void newEveningAsksAndForgetsTheRounds()

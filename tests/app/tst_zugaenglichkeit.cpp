@@ -217,15 +217,17 @@ void TestZugaenglichkeit::labelsAndWindowsAreHeardAsShown()
     QCOMPARE(requireChild<QLabel>(&dialog, "Label6")->text(), QStringLiteral("4"));
     falsch += falschGehoertUeberall(QStringLiteral("at the limit"));
 
-    // A draw, then its seating in the result window.
-    QTest::mouseClick(requireChild<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
-    QVERIFY(!dialog.isVisible());
+    // A draw: its seating opens in the result window at once, and again by "2 Tische".
     {
         NonBlockingModals modal([&falsch](QDialog&) {
             falsch += falschGehoertUeberall(QStringLiteral("after a draw"));
         });
-        QTest::mouseClick(requireChild<QToolButton>(form.get(), "SpeedButton4"), Qt::LeftButton);
+        QTest::mouseClick(requireChild<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
         QCOMPARE(modal.shownCount(), 1);
+        QTest::mouseClick(requireChild<QPushButton>(ergebnisfenster(2), "Button1"), Qt::LeftButton);
+        QTest::mouseClick(requireChild<QToolButton>(form.get(), "SpeedButton4"), Qt::LeftButton);
+        QCOMPARE(modal.shownCount(), 2);
     }
     QVERIFY(!ergebnisfenster(2)->namensLabel(1, Platz::ObenMitte)->text().trimmed().isEmpty());
     QTest::mouseClick(requireChild<QPushButton>(ergebnisfenster(2), "Button1"), Qt::LeftButton);
@@ -332,7 +334,6 @@ void TestZugaenglichkeit::escapeDoesWhatTheWindowSays()
     taste(dialog, Qt::Key_Escape);
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.rechteEintraege().size(), 8);
-    QTest::mouseClick(requireChild<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
 
     QStringList geschlossen;
     {
@@ -342,10 +343,13 @@ void TestZugaenglichkeit::escapeDoesWhatTheWindowSays()
                 geschlossen << beschreibung(fenster);
             fenster.done(QDialog::Rejected);
         });
+        // The save opens the seating it drew.
+        QTest::mouseClick(requireChild<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
+        QCOMPARE(modal.shownCount(), 1);
         for (auto* knopf : {"SpeedButton4", "SpeedButton5", "SpeedButton2", "SpeedButton8",
                             "SpeedButton6", "SpeedButton7"})
             QTest::mouseClick(requireChild<QToolButton>(form.get(), knopf), Qt::LeftButton);
-        QCOMPARE(modal.shownCount(), 6);
+        QCOMPARE(modal.shownCount(), 7);
     }
     QVERIFY2(geschlossen.isEmpty(), qPrintable(geschlossen.join(QLatin1Char('\n'))));
 }

@@ -146,8 +146,12 @@ void TestAuswahldialogAufbau::openingFillsLeftListSortedAndHidesPanel()
              (QStringList{"", "Anna Zorn", "Anna Zorn", "Becker", "hans Meier"}));
     QVERIFY(m_dlg->rechteEintraege().isEmpty());
     QVERIFY(!ctl<QPushButton>("Button2")->isEnabled());
-    for (const char* name : {"Button1", "Button4", "Button5", "Button6", "Button7"})
+    for (const char* name : {"Button1", "Button5", "Button6", "Button7"})
         QVERIFY2(ctl<QPushButton>(name)->isEnabled(), name);
+    // No table count chosen yet: ">" waits for one and the hint line says so.
+    QVERIFY(!ctl<QPushButton>("Button4")->isEnabled());
+    QCOMPARE(ctl<QLabel>("Label1")->text(),
+             QStringLiteral("Bitte zuerst die Anzahl der Tische wählen."));
     zaehlerPruefen();
     QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
     QCOMPARE(QApplication::focusWidget(), links());

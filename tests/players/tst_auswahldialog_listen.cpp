@@ -40,9 +40,9 @@ void TestAuswahldialogListen::moveRightWithinLimit_data()
     QTest::addColumn<QString>("kennung");
     QTest::addColumn<bool>("weiter"); // ">" enabled afterwards
     const QString standard = QStringLiteral("Gruppen zusammenstellen");
-    QTest::newRow("nothing chosen") << 0 << -1 << 0 << 2 << 0 << standard << "" << true;
+    QTest::newRow("nothing chosen") << 0 << -1 << 0 << 2 << 0 << standard << "" << false;
     QTest::newRow("table count without mode") << 3 << -1 << 0 << 2 << 0 << standard << "" << true;
-    QTest::newRow("mode without table count") << 0 << 1 << 0 << 2 << 0 << standard << "" << true;
+    QTest::newRow("mode without table count") << 0 << 1 << 0 << 2 << 0 << standard << "" << false;
     QTest::newRow("3 doubles, 11 right, 5 selected")
         << 3 << 1 << 11 << 5 << 16 << "Sie können nur 12 Spieler auswählen"
         << "" << false;
@@ -111,7 +111,7 @@ void TestAuswahldialogListen::clickInLeftListMovesWithinLimit_data()
     QTest::addColumn<int>("rechtsVorher");
     QTest::addColumn<bool>("bewegt");
     QTest::addColumn<bool>("weiter"); // ">" enabled afterwards
-    QTest::newRow("nothing chosen") << 0 << -1 << 0 << false << true;
+    QTest::newRow("nothing chosen") << 0 << -1 << 0 << false << false;
     QTest::newRow("table count without mode") << 2 << -1 << 0 << false << true;
     QTest::newRow("2 singles below the limit") << 2 << 0 << 2 << true << true;
     QTest::newRow("2 singles reaching the limit") << 2 << 0 << 3 << true << false;
@@ -300,6 +300,7 @@ void TestAuswahldialogListen::moveAllLeft()
 {
     const QStringList alle = spielerNamen(5);
     oeffnenMit(alle);
+    waehlen(3, 1);
     ladenMit(alle.mid(0, 2), alle.mid(2));
     QTest::mouseClick(ctl<QPushButton>("Button7"), Qt::LeftButton);
     QCOMPARE(m_dlg->linkeEintraege(), alle);

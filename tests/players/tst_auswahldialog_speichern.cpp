@@ -2,11 +2,14 @@
 #include "core/base/optionen.h"
 #include "draw/logic/auswahldatei.h"
 #include "draw/logic/tischdatei.h"
+#include "draw/logic/ziehung.h"
 #include "platform/base/cp1252.h"
+#include "platform/base/random.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestAuswahldialogSpeichern : public QObject, private AuswahldialogUmgebung
@@ -18,6 +21,8 @@ private Q_SLOTS:
 
     void saveWritesBothFilesAndDraws_data();
     void saveWritesBothFilesAndDraws();
+    void saveAsksBeforeATableStaysNotFull_data();
+    void saveAsksBeforeATableStaysNotFull();
     void saveCutsNamesToFiftyBytes();
     void saveThatCannotWriteKeepsDialogAndDrawsNothing();
     void drawThatCannotBuildItsPoolKeepsDialogOpen();
@@ -34,10 +39,11 @@ void TestAuswahldialogSpeichern::saveWritesBothFilesAndDraws_data()
     QTest::addColumn<int>("tische");
     QTest::addColumn<int>("modus");
     QTest::addColumn<int>("spielmodusGezogen"); // -1: no draw
-    QTest::newRow("no table count: no draw") << 0 << 1 << -1;
-    QTest::newRow("table count without mode: mode unchanged (singles)") << 2 << -1 << 0;
-    QTest::newRow("2 tables doubles") << 2 << 1 << 1;
-    QTest::newRow("3 tables singles") << 3 << 0 << 0;
+    QTest::addColumn<bool>("frage");            // four players leave a table not full: "Ja"
+    QTest::newRow("no table count: no draw") << 0 << 1 << -1 << false;
+    QTest::newRow("table count without mode: mode unchanged (singles)") << 2 << -1 << 0 << false;
+    QTest::newRow("2 tables doubles") << 2 << 1 << 1 << true;
+    QTest::newRow("3 tables singles") << 3 << 0 << 0 << true;
 }
 
 void TestAuswahldialogSpeichern::saveWritesBothFilesAndDraws()
@@ -45,12 +51,14 @@ void TestAuswahldialogSpeichern::saveWritesBothFilesAndDraws()
     QFETCH(int, tische);
     QFETCH(int, modus);
     QFETCH(int, spielmodusGezogen);
+    QFETCH(bool, frage);
     const QStringList alle = spielerNamen(10);
     oeffnenMit(alle);
     waehlen(tische, modus);
     // Pick the first four.
     ladenMit(alle.mid(4), alle.mid(0, 4));
 
+    m_meldungen->answerNext(platform::Answer::Yes);
     QTest::mouseClick(ctl<QPushButton>("Button2"), Qt::LeftButton);
 
     QCOMPARE(auswahlNamenLesen(auswahldatei1()), alle.mid(4));
@@ -62,7 +70,7 @@ void TestAuswahldialogSpeichern::saveWritesBothFilesAndDraws()
     QCOMPARE(gespeicherterSpielmodus(), modus >= 0 ? modus : 0);
     QVERIFY(!m_dlg->isVisible());
     QVERIFY(m_haupt->sichtbar());
-    QVERIFY(m_meldungen->messages().isEmpty());
+    QCOMPARE(m_meldungen->messages().size(), frage ? 1 : 0);
 
     for (const Tischanzahl t : kTischanzahlen)
         QCOMPARE(QFile::exists(tischdateiPfad(t)), t.zahl() == tische);
@@ -79,6 +87,111 @@ void TestAuswahldialogSpeichern::saveWritesBothFilesAndDraws()
             gesetzt.append(belegung.name(t, p).trimmed());
     gesetzt.sort();
     QCOMPARE(gesetzt.mid(gesetzt.size() - 4), alle.mid(0, 4));
+}
+
+void TestAuswahldialogSpeichern::saveAsksBeforeATableStaysNotFull_data()
+{
+    QTest::addColumn<int>("tische"); // 0: none chosen
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<int>("gepickt");
+    QTest::addColumn<QString>("frage"); // empty: no question
+    QTest::addColumn<bool>("ja");
+    const QString dreizehn =
+        QStringLiteral("13 Spieler reichen für 3 volle Tische. Trotzdem an 4 Tischen auslosen?");
+    QTest::newRow("4 tables doubles, 16: no question") << 4 << 1 << 16 << QString() << false;
+    QTest::newRow("4 tables doubles, 13, Ja") << 4 << 1 << 13 << dreizehn << true;
+    QTest::newRow("4 tables doubles, 13, Nein") << 4 << 1 << 13 << dreizehn << false;
+    QTest::newRow("2 tables singles, 3, Nein")
+        << 2 << 0 << 3
+        << QStringLiteral("3 Spieler reichen für 1 vollen Tisch. Trotzdem an 2 Tischen auslosen?")
+        << false;
+    QTest::newRow("5 tables singles, 1, Ja")
+        << 5 << 0 << 1
+        << QStringLiteral("1 Spieler reicht für keinen vollen Tisch. Trotzdem an 5 Tischen "
+                          "auslosen?")
+        << true;
+    QTest::newRow("no table count: no draw, no question") << 0 << 1 << 3 << QString() << false;
+}
+
+// Before a draw that leaves a table not full the dialog asks, "Nein" the default. "Nein" stores
+// nothing and draws nothing: selection files, settings and the stored seating stay, the dialog
+// stays open with its lists. "Ja" draws exactly as without the question and reports the draw.
+void TestAuswahldialogSpeichern::saveAsksBeforeATableStaysNotFull()
+{
+    QFETCH(int, tische);
+    QFETCH(int, modus);
+    QFETCH(int, gepickt);
+    QFETCH(QString, frage);
+    QFETCH(bool, ja);
+    const QStringList alle = spielerNamen(20);
+    oeffnenMit(alle);
+    waehlen(tische, modus);
+    if (tische != 0) {
+        waehleLinks(gepickt);
+        QTest::mouseClick(ctl<QPushButton>("Button4"), Qt::LeftButton);
+    } else {
+        // Without a table count only ">>" moves; take back what is not wanted.
+        QTest::mouseClick(ctl<QPushButton>("Button5"), Qt::LeftButton);
+        rechts()->clearSelection();
+        for (int i = gepickt; i < alle.size(); ++i)
+            rechts()->item(i)->setSelected(true);
+        QTest::mouseClick(ctl<QPushButton>("Button6"), Qt::LeftButton);
+    }
+    QCOMPARE(rechts()->count(), gepickt);
+    // What an earlier evening left behind.
+    auswahlDateienSchreiben({QStringLiteral("Alt")}, {QStringLiteral("Älter")});
+    const std::optional<Tischanzahl> anzahl = Tischanzahl::aus(tische);
+    if (anzahl)
+        QVERIFY(writeFileBytes(tischdateiPfad(*anzahl), "frueher"));
+    const QByteArray optionenVorher = readFileBytes(optionenDatei());
+    const qint32 spielmodusVorher = Optionen.Spielmodus;
+    Optionen.Spielmodus = 1 - modus; // in memory only: the save takes the mode on screen
+    QSignalSpy gezogen(m_dlg.get(), &TDualListDlg::gezogen);
+
+    platform::setRandSeed(31337);
+    m_meldungen->answerNext(ja ? platform::Answer::Yes : platform::Answer::No);
+    QTest::mouseClick(ctl<QPushButton>("Button2"), Qt::LeftButton);
+
+    const QList<platform::Message>& gestellt = m_meldungen->messages();
+    if (frage.isEmpty()) {
+        QVERIFY2(gestellt.isEmpty(), qPrintable(m_meldungen->texts().join(u'|')));
+    } else {
+        QCOMPARE(gestellt.size(), 1);
+        QCOMPARE(gestellt.first().text, frage);
+        QCOMPARE(gestellt.first().buttons, platform::Buttons::YesNo);
+        QCOMPARE(gestellt.first().defaultAnswer, std::optional(platform::Answer::No));
+    }
+
+    if (!frage.isEmpty() && !ja) {
+        QCOMPARE(auswahlNamenLesen(auswahldatei1()), QStringList{QStringLiteral("Alt")});
+        QCOMPARE(auswahlNamenLesen(auswahldatei2()), QStringList{QStringLiteral("Älter")});
+        QCOMPARE(readFileBytes(tischdateiPfad(*anzahl)), QByteArray("frueher"));
+        QCOMPARE(readFileBytes(optionenDatei()), optionenVorher);
+        QCOMPARE(Optionen.Spielmodus, 1 - modus);
+        QCOMPARE(platform::randSeed(), 31337u);
+        QVERIFY(m_dlg->isVisible());
+        QVERIFY(!m_haupt->sichtbar());
+        QCOMPARE(m_dlg->rechteEintraege(), alle.mid(0, gepickt));
+        QCOMPARE(gezogen.size(), 0);
+        Optionen.Spielmodus = spielmodusVorher;
+        return;
+    }
+    QCOMPARE(auswahlNamenLesen(auswahldatei2()), alle.mid(0, gepickt));
+    QCOMPARE(gespeicherterSpielmodus(), modus);
+    QVERIFY(!m_dlg->isVisible());
+    QVERIFY(m_haupt->sichtbar());
+    if (!anzahl) {
+        QCOMPARE(gezogen.size(), 0);
+        return;
+    }
+    QCOMPARE(gezogen.size(), 1);
+    QCOMPARE(gezogen.first().first().toInt(), tische);
+    // The same seed without any question gives the same table file.
+    const QByteArray gezogenDatei = readFileBytes(tischdateiPfad(*anzahl));
+    QVERIFY(gezogenDatei != "frueher");
+    platform::setRandSeed(31337);
+    QVERIFY(personen_zuweisen(*anzahl).gespeichert);
+    QCOMPARE(readFileBytes(tischdateiPfad(*anzahl)), gezogenDatei);
 }
 
 void TestAuswahldialogSpeichern::saveCutsNamesToFiftyBytes()
@@ -104,7 +217,7 @@ void TestAuswahldialogSpeichern::saveCutsNamesToFiftyBytes()
 
 void TestAuswahldialogSpeichern::saveThatCannotWriteKeepsDialogAndDrawsNothing()
 {
-    const QStringList alle = spielerNamen(4);
+    const QStringList alle = spielerNamen(8); // two full tables: no question
     oeffnenMit(alle);
     waehlen(2, 1);
     QTest::mouseClick(ctl<QPushButton>("Button5"), Qt::LeftButton);
@@ -123,7 +236,7 @@ void TestAuswahldialogSpeichern::saveThatCannotWriteKeepsDialogAndDrawsNothing()
 
 void TestAuswahldialogSpeichern::drawThatCannotBuildItsPoolKeepsDialogOpen()
 {
-    const QStringList alle = spielerNamen(4);
+    const QStringList alle = spielerNamen(8); // two full tables: no question
     oeffnenMit(alle);
     waehlen(2, 1);
     QTest::mouseClick(ctl<QPushButton>("Button5"), Qt::LeftButton);

@@ -16,6 +16,8 @@ private Q_SLOTS:
 
     void hintFollowsTableCountAndMode_data();
     void hintFollowsTableCountAndMode();
+    void moveWaitsForATableCount_data();
+    void moveWaitsForATableCount();
     void switchingModeRefillsLeftWithoutThePicked();
     void pickedPlayerIsNeverOnBothSides_data();
     void pickedPlayerIsNeverOnBothSides();
@@ -29,8 +31,10 @@ void TestAuswahldialogWahl::hintFollowsTableCountAndMode_data()
 {
     QTest::addColumn<QList<int>>("klicks"); // table counts as 2...6, modes as -10 (singles) / -11
     QTest::addColumn<QString>("hinweis");
+    const QString tischanzahlFehlt = QStringLiteral("Bitte zuerst die Anzahl der Tische wählen.");
+    QTest::newRow("nothing chosen") << QList<int>{} << tischanzahlFehlt;
     QTest::newRow("table count without mode") << QList<int>{4} << "";
-    QTest::newRow("mode without table count") << QList<int>{-11} << "";
+    QTest::newRow("mode without table count") << QList<int>{-11} << tischanzahlFehlt;
     QTest::newRow("table count, then mode")
         << QList<int>{4, -11} << "Für 4 Tische können 16 Spieler ausgewählt werden.";
     QTest::newRow("mode, then table count")
@@ -50,6 +54,63 @@ void TestAuswahldialogWahl::hintFollowsTableCountAndMode()
     for (int klick : klicks)
         QTest::mouseClick(klick > 0 ? tischknopf(klick) : modusknopf(-klick - 10), Qt::LeftButton);
     QCOMPARE(ctl<QLabel>("Label1")->text(), hinweis);
+}
+
+// Until a table count is chosen ">" is disabled, the hint line asks for one, and neither a
+// click nor a double click on a name moves it; the first count chosen enables ">" and shows
+// its limit.
+void TestAuswahldialogWahl::moveWaitsForATableCount_data()
+{
+    QTest::addColumn<int>("modus"); // the stored mode, shown at opening
+    QTest::addColumn<int>("tische");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("singles, then 4 tables")
+        << 0 << 4 << "Für 4 Tische können 8 Spieler ausgewählt werden.";
+    QTest::newRow("doubles, then 2 tables")
+        << 1 << 2 << "Für 2 Tische können 8 Spieler ausgewählt werden.";
+}
+
+void TestAuswahldialogWahl::moveWaitsForATableCount()
+{
+    QFETCH(int, modus);
+    QFETCH(int, tische);
+    QFETCH(QString, hinweis);
+    const QString tischanzahlFehlt = QStringLiteral("Bitte zuerst die Anzahl der Tische wählen.");
+    Optionen.Spielmodus = modus;
+    oeffnenMit(spielerNamen(6));
+    auto* weiter = ctl<QPushButton>("Button4");
+    auto* zeile = ctl<QLabel>("Label1");
+    QVERIFY(!weiter->isEnabled());
+    QCOMPARE(zeile->text(), tischanzahlFehlt);
+
+    klickeEintrag(links(), 0);
+    const QRect ort = links()->visualItemRect(links()->item(1));
+    QTest::mouseDClick(links()->viewport(), Qt::LeftButton, {}, ort.center());
+    waehleLinks(3);
+    QTest::mouseClick(weiter, Qt::LeftButton);
+    m_dlg->Button4Click();
+    QCOMPARE(rechts()->count(), 0);
+    QCOMPARE(links()->count(), 6);
+    QVERIFY(!weiter->isEnabled());
+    QCOMPARE(zeile->text(), tischanzahlFehlt);
+    // A mode alone is no table count.
+    waehlen(0, 1 - modus);
+    waehlen(0, modus);
+    QVERIFY(!weiter->isEnabled());
+    QCOMPARE(zeile->text(), tischanzahlFehlt);
+
+    waehlen(tische, -1);
+    QVERIFY(weiter->isEnabled());
+    QCOMPARE(zeile->text(), hinweis);
+    klickeEintrag(links(), 0);
+    QCOMPARE(rechts()->count(), 1);
+    zaehlerPruefen();
+
+    // Opened again, the chosen count still holds: ">" is enabled at once.
+    m_dlg->oeffnen();
+    QVERIFY(weiter->isEnabled());
+    QCOMPARE(zeile->text(), hinweis);
+    QVERIFY(m_meldungen->messages().isEmpty());
 }
 
 void TestAuswahldialogWahl::switchingModeRefillsLeftWithoutThePicked()
@@ -115,6 +176,8 @@ void TestAuswahldialogWahl::pickedPlayerIsNeverOnBothSides()
     QTest::mouseClick(ctl<QPushButton>("Button4"), Qt::LeftButton);
     QCOMPARE(rechts()->count(), gepickt);
     if (geladen) {
+        // Too few for two full tables: drawn all the same.
+        m_meldungen->answerNext(platform::Answer::Yes);
         QTest::mouseClick(ctl<QPushButton>("Button2"), Qt::LeftButton);
         m_dlg->oeffnen();
         QTest::mouseClick(ctl<QPushButton>("Button1"), Qt::LeftButton);

@@ -2,9 +2,12 @@
 // and its keys.
 #include "draw/ui/ergebnisfenster.h"
 
+#include "core/base/optionen.h"
 #include "core/ui/hauptfensterdienste.h"
 #include "draw/logic/spielabend.h"
+#include "draw/logic/tischfuellung.h"
 #include "draw/logic/ziehung.h"
+#include "draw/ui/ziehungsfrage.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/modal.h"
 
@@ -73,6 +76,9 @@ void Ergebnisfenster::Button1Click()
 
 void Ergebnisfenster::Button2Click()
 {
+    // "Nein" keeps the seating on screen and in its file.
+    if (!ziehungFreigeben(tische(), Optionen.Spielmodus, spielerDerNaechstenZiehung()))
+        return;
     platform::showMessages(personen_zuweisen(tische()).meldungen);
 }
 

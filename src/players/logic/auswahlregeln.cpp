@@ -37,6 +37,11 @@ QString auswahlTastenhinweis()
     return QStringLiteral("Für 2 Tische können nur 4 Spieler ausgewählt werden.");
 }
 
+QString auswahlTischanzahlFehlt()
+{
+    return QStringLiteral("Bitte zuerst die Anzahl der Tische wählen.");
+}
+
 QString auswahlTrimmen(const QString& text)
 {
     qsizetype anfang = 0;

@@ -28,6 +28,9 @@ QString auswahlStandardueberschrift(); // "Gruppen zusammenstellen"
 // The message shown when the window itself gets a key while "2 Tische" and singles are chosen.
 QString auswahlTastenhinweis();
 
+// The hint line while no table count is chosen: ">" moves nobody until then.
+QString auswahlTischanzahlFehlt();
+
 // Removes leading and trailing blanks and control characters (everything up to U+0020).
 QString auswahlTrimmen(const QString& text);
 

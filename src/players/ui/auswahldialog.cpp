@@ -273,7 +273,8 @@ void TDualListDlg::oeffnen()
     SrcList->clear();
     DstList->clear();
     Button2->setEnabled(false);
-    Button4->setEnabled(true);
+    // ">" waits for a table count (the hint line asks for one).
+    Button4->setEnabled(gewaehlteTische() != 0);
     Button5->setEnabled(true);
     Button6->setEnabled(true);
     Button7->setEnabled(true);

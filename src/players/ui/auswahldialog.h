@@ -56,6 +56,10 @@ public:
     void FormKeyPress();
     void FormKeyUp();
 
+Q_SIGNALS:
+    // "Auswahl speichern" has drawn the seating for `tische` tables and closed the dialog.
+    void gezogen(int tische);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -130,10 +130,11 @@ bool TDualListDlg::grenzeErreicht() const
     return regel && DstList->count() >= regel->grenze;
 }
 
-// At the limit ">" would move nothing; disabled, it shows so where the user acts.
+// Without a table count and at the limit ">" would move nothing; disabled, it shows so where
+// the user acts.
 void TDualListDlg::weiterFolgtGrenze()
 {
-    Button4->setEnabled(SrcList->count() > 0 && !grenzeErreicht());
+    Button4->setEnabled(SrcList->count() > 0 && gewaehlteTische() != 0 && !grenzeErreicht());
 }
 
 void TDualListDlg::anzahlenZeigen()

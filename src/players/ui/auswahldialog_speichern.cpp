@@ -5,9 +5,12 @@
 #include "core/ui/hauptfensterdienste.h"
 #include "draw/logic/auswahldatei.h"
 #include "draw/logic/ziehung.h"
+#include "draw/ui/ziehungsfrage.h"
 #include "platform/ui/messages.h"
 #include "players/logic/auswahlpaar.h"
 #include "players/logic/auswahlregeln.h"
+
+#include <optional>
 
 // --- load, save, close --------------------------------------------------------------------
 
@@ -25,8 +28,16 @@ void TDualListDlg::Button1Click()
 
 void TDualListDlg::Button2Click()
 {
-    if (gewaehlterModus() == kEinzelspiele || gewaehlterModus() == kDoppelspiele)
-        Optionen.Spielmodus = gewaehlterModus();
+    const int tische = gewaehlteTische();
+    const int modus = gewaehlterModus() == kEinzelspiele || gewaehlterModus() == kDoppelspiele
+                          ? gewaehlterModus()
+                          : int(Optionen.Spielmodus);
+    // Asked before anything is stored: "Nein" leaves files, settings and the stored seating as
+    // they were, and the dialog open to pick more players.
+    if (const std::optional<Tischanzahl> anzahl = Tischanzahl::aus(tische);
+        anzahl && !ziehungFreigeben(*anzahl, modus, int(rechteEintraege().size())))
+        return;
+    Optionen.Spielmodus = modus;
     // A selection that could not be stored must not be drawn from the files of an earlier
     // evening: the message names the file, the dialog stays open with both lists intact.
     if (!platform::showFileError(auswahlSchreiben(auswahldatei1(), linkeEintraege())))
@@ -35,7 +46,7 @@ void TDualListDlg::Button2Click()
         return;
     platform::showFileError(optionen_speichern());
     // A draw that could not build its pool has told why; the dialog stays open, as it was.
-    if (const int tische = gewaehlteTische(); tische != 0) {
+    if (tische != 0) {
         const Ziehungsergebnis ergebnis = personen_zuweisen(tische);
         platform::showMessages(ergebnis.meldungen);
         if (!ergebnis.gezogen)
@@ -43,6 +54,8 @@ void TDualListDlg::Button2Click()
     }
     close();
     hauptflaecheZeigen();
+    if (tische != 0)
+        Q_EMIT gezogen(tische);
 }
 
 void TDualListDlg::Button3Click()

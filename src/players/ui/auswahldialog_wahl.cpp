@@ -39,10 +39,15 @@ void TDualListDlg::ueberschriftAktualisieren(bool nachRechts)
                                    : auswahlStandardueberschrift());
 }
 
+// Until a table count is chosen ">" moves nobody, and the hint line says what is missing.
 void TDualListDlg::hinweisSetzen()
 {
-    if (const auto regel = auswahlRegel(gewaehlteTische(), gewaehlterModus()))
+    if (gewaehlteTische() == 0)
+        Label1->setText(auswahlTischanzahlFehlt());
+    else if (const auto regel = auswahlRegel(gewaehlteTische(), gewaehlterModus()))
         Label1->setText(regel->hinweis);
+    else if (Label1->text() == auswahlTischanzahlFehlt())
+        Label1->clear();
 }
 
 void TDualListDlg::RadioButton1Click()
