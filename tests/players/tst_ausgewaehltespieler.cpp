@@ -89,6 +89,8 @@ private Q_SLOTS:
     void currentRowIsReadableInEveryStyle();
     void openViewComesToRest();
     void beendenClosesAndShowsPanel5();
+    void escapeDoesWhatBeendenDoes_data();
+    void escapeDoesWhatBeendenDoes();
     void aClickAfterScrollingRightKeepsThePosition();
 };
 
@@ -373,6 +375,32 @@ void TestAusgewaehlteSpieler::beendenClosesAndShowsPanel5()
     TForm3 form;
     form.oeffnen();
     QTest::mouseClick(requireChild<QPushButton>(&form, "Button2"), Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+    QVERIFY(haupt.sichtbar());
+}
+
+void TestAusgewaehlteSpieler::escapeDoesWhatBeendenDoes_data()
+{
+    QTest::addColumn<QString>("fokus");
+    QTest::newRow("focus in the grid") << "FilterGrid1";
+    QTest::newRow("focus on Beenden") << "Button2";
+}
+
+// Escape never leaves the view closed and the main screen hidden.
+void TestAusgewaehlteSpieler::escapeDoesWhatBeendenDoes()
+{
+    QFETCH(QString, fokus);
+    TempDataFolder ordner;
+    MessageRecorder meldungen;
+    Hauptflaeche haupt;
+    QVERIFY(auswahlSchreiben(auswahldatei2(), {"Anna", "Bert"}));
+    haupt.panel5->hide();
+    TForm3 form;
+    form.oeffnen();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* ziel = requireChild<QWidget>(&form, qPrintable(fokus));
+    ziel->setFocus();
+    QTest::keyClick(ziel, Qt::Key_Escape);
     QVERIFY(!form.isVisible());
     QVERIFY(haupt.sichtbar());
 }
