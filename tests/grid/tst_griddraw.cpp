@@ -243,7 +243,7 @@ void TestGridDraw::titleClickInTheViewSorts()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QWidget* strip = view.titleStrip();
     QVERIFY(strip->isVisible());
-    const QPoint middle(view.columnViewportPosition(1) + 60, strip->height() / 2);
+    const QPoint middle = strip->mapFrom(&view, view.cellOnControl(1, 0).center());
     QTest::mouseClick(strip, Qt::LeftButton, {}, middle);
     QCOMPARE(dataColumn(g, 1), QStringList({"a", "b", "c"}));
     QTest::mouseClick(strip, Qt::LeftButton, {}, middle);
@@ -375,7 +375,7 @@ void TestGridDraw::rowSelectDoesNotScrollSideways()
     QTest::keyClick(&view, Qt::Key_Up);
     QCOMPARE(g.Row(), 2);
     QCOMPARE(view.horizontalScrollBar()->value(), 0);
-    QVERIFY(view.columnViewportPosition(0) >= 0);
+    QCOMPARE(view.cellOnControl(1, 2).left(), view.cellOnControl(0, 2).right() + 2);
 }
 
 void TestGridDraw::settersRepaintOnlyOnARealChange()

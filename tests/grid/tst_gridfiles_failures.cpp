@@ -90,6 +90,19 @@ private Q_SLOTS:
         QTest::newRow("Auswahl ausserhalb") << QByteArray(gut + "0\n64\n64\n1\n0\n99\n1\n") << true;
         QTest::newRow("Auswahl verkehrt") << QByteArray(gut + "0\n64\n64\n1\n1\n0\n1\n") << true;
         QTest::newRow("Auswahl abgeschnitten") << QByteArray(gut + "0\n64\n64\n1\n1\n") << true;
+        // Cut inside the last line: what is left of it reads like a complete item.
+        QTest::newRow("in der letzten Zelle abgeschnitten")
+            << QByteArray(kopf + "A\nB\nC\nSchu") << false;
+        QTest::newRow("in der letzten Zelle abgeschnitten, Spalten verlangt")
+            << QByteArray(kopf + "A\nB\nC\nSchu") << true;
+        QTest::newRow("in der letzten Breite abgeschnitten")
+            << QByteArray(gut + "0\n64\n6") << true;
+        QTest::newRow("in der letzten Breite abgeschnitten, ohne Auswahl")
+            << QByteArray(gut + "0\n64\n6") << false;
+        QTest::newRow("im letzten Spaltentext abgeschnitten")
+            << QByteArray(gut + "2\n\nName\xAB") << true;
+        QTest::newRow("in der Auswahl abgeschnitten")
+            << QByteArray(gut + "0\n64\n64\n1\n1\n1\n1") << true;
     }
 
     void eineBeschaedigteDateiAendertNichts()
@@ -117,6 +130,62 @@ private Q_SLOTS:
         QVERIFY(loaded.reason.size() > beschaedigt.size());
         QCOMPARE(zustand(g), vorher);
         QVERIFY(platform::fileErrorMessage(loaded).contains(QStringLiteral("beschädigt")));
+    }
+
+    void eineAbgeschnitteneLetzteZeileSagtEsImGrund()
+    {
+        const QString pfad = file(QStringLiteral("schu.grd"));
+        QByteArray bytes = kBeispielBytes;
+        bytes.chop(4); // "M\xFCller\n" loses its end
+        QVERIFY(writeFileBytes(pfad, bytes));
+        FilterGridModel g;
+        beispiel(g);
+        g.SetFileName(pfad);
+        const platform::FileResult loaded = g.LoadFromFile(true, true, -1, 0);
+        QVERIFY(loaded.contentFailed());
+        QCOMPARE(loaded.reason, QStringLiteral("Die Datei ist beschädigt. Sie ist unvollständig: "
+                                               "Zeile 9 bricht ohne Zeilenende ab."));
+        QCOMPARE(g.Cells(1, 1), QStringLiteral("Müller"));
+    }
+
+    // A file that ends after a line break loads: the column part and the selection are
+    // optional, and cells outside the file's columns and rows keep their text.
+    void eineAmZeilenendeEndendeDateiLaedt_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("zeile1");
+        QTest::addColumn<int>("breite1"); // from the file's width part; -1: none there
+        const QByteArray kopf("1\n2\n2\n\n\n");
+        const QByteArray zellen("A\nB\nC\nSchulz\n");
+        QTest::newRow("nach der letzten Zelle")
+            << QByteArray(kopf + zellen) << QStringList{"C", "Schulz", "alt2"} << -1;
+        QTest::newRow("nach der letzten Zelle, CR LF")
+            << QByteArray("1\r\n2\r\n2\r\n\r\n\r\nA\r\nB\r\nC\r\nSchulz\r\n")
+            << QStringList{"C", "Schulz", "alt2"} << -1;
+        QTest::newRow("nach der letzten Breite") << QByteArray(kopf + zellen + "0\n30\n64\n")
+                                                 << QStringList{"C", "Schulz", "alt2"} << 64;
+    }
+
+    void eineAmZeilenendeEndendeDateiLaedt()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, zeile1);
+        QFETCH(int, breite1);
+        const QString pfad = file(QStringLiteral("ganz.grd"));
+        QVERIFY(writeFileBytes(pfad, bytes));
+        FilterGridModel g;
+        g.SetColCount(3);
+        g.SetRowCount(3);
+        g.SetCells(2, 1, QStringLiteral("alt2"));
+        g.SetCells(1, 2, QStringLiteral("alt3"));
+        g.SetColWidths(1, 50);
+        g.SetFileName(pfad);
+        const platform::FileResult loaded = g.LoadFromFile(true, true, -1, 0);
+        QVERIFY2(loaded, qPrintable(loaded.reason));
+        QCOMPARE(g.Rows(1), zeile1);
+        QCOMPARE(g.Cells(1, 2), QStringLiteral("alt3"));
+        if (breite1 >= 0)
+            QCOMPARE(g.ColWidths(1), breite1);
     }
 
     void eineVolleplatteLaesstDateiUndFlagStehen()

@@ -148,6 +148,10 @@ private Q_SLOTS:
             << QStringLiteral("Die Datei hat die Version 2;");
         QTest::newRow("abgeschnitten") << QByteArray("1\n3\n2\n\n\nKey\nName\nZeit\nK1\n") << 0
                                        << QStringLiteral("Die Datei ist beschädigt.");
+        // Merged and saved, "1" would stand for the edit time 10.
+        QTest::newRow("in der letzten Zelle abgeschnitten")
+            << QByteArray("1\n3\n2\n\n\nKey\nName\nZeit\nK1\nSchulz\n1") << 0
+            << QStringLiteral("Die Datei ist beschädigt. Sie ist unvollständig");
         QTest::newRow("fehlt") << QByteArray() << ENOENT << QString();
     }
 

@@ -9,6 +9,7 @@
 #include "players/logic/spieleransicht.h"
 #include "players/ui/ausgewaehltespieler.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -88,6 +89,9 @@ private Q_SLOTS:
     void currentRowIsReadableInEveryStyle();
     void openViewComesToRest();
     void beendenClosesAndShowsPanel5();
+    void escapeDoesWhatBeendenDoes_data();
+    void escapeDoesWhatBeendenDoes();
+    void aClickAfterScrollingRightKeepsThePosition();
 };
 
 void TestAusgewaehlteSpieler::designAndTexts()
@@ -320,10 +324,10 @@ void TestAusgewaehlteSpieler::currentRowIsReadableInEveryStyle()
     for (const QString& stil : stile) {
         QVERIFY(appearance::StyleManager::setStyle(stil));
         QTest::qWait(10);
-        const QImage bild = grid->viewport()->grab().toImage();
+        const QImage bild = grid->grab().toImage();
         const qreal dpr = bild.devicePixelRatio();
         for (int spalteNr : {0, 1}) {
-            QRect zelle = grid->visualRect(grid->model()->index(2, spalteNr));
+            QRect zelle = grid->cellOnControl(spalteNr, 2);
             zelle = QRect(zelle.topLeft() * dpr, zelle.size() * dpr);
             const double kontrast = gemaleneKontrast(bild, zelle);
             QVERIFY2(kontrast >= 4.5, qPrintable(QStringLiteral("%1, column %2: %3:1")
@@ -333,7 +337,7 @@ void TestAusgewaehlteSpieler::currentRowIsReadableInEveryStyle()
         }
         // Maroon stays wherever it is readable (the number cell on a light base); its glyphs'
         // soft edges never show the pure colour.
-        const QRect nr = grid->visualRect(grid->model()->index(2, 0));
+        const QRect nr = grid->cellOnControl(0, 2);
         for (int y = nr.top(); y < nr.bottom() && y < bild.height(); ++y)
             for (int x = nr.left(); x < nr.right(); ++x)
                 if (const QColor c = bild.pixelColor(x, y);
@@ -373,6 +377,73 @@ void TestAusgewaehlteSpieler::beendenClosesAndShowsPanel5()
     QTest::mouseClick(requireChild<QPushButton>(&form, "Button2"), Qt::LeftButton);
     QVERIFY(!form.isVisible());
     QVERIFY(haupt.sichtbar());
+}
+
+void TestAusgewaehlteSpieler::escapeDoesWhatBeendenDoes_data()
+{
+    QTest::addColumn<QString>("fokus");
+    QTest::newRow("focus in the grid") << "FilterGrid1";
+    QTest::newRow("focus on Beenden") << "Button2";
+}
+
+// Escape never leaves the view closed and the main screen hidden.
+void TestAusgewaehlteSpieler::escapeDoesWhatBeendenDoes()
+{
+    QFETCH(QString, fokus);
+    TempDataFolder ordner;
+    MessageRecorder meldungen;
+    Hauptflaeche haupt;
+    QVERIFY(auswahlSchreiben(auswahldatei2(), {"Anna", "Bert"}));
+    haupt.panel5->hide();
+    TForm3 form;
+    form.oeffnen();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* ziel = requireChild<QWidget>(&form, qPrintable(fokus));
+    ziel->setFocus();
+    QTest::keyClick(ziel, Qt::Key_Escape);
+    QVERIFY(!form.isVisible());
+    QVERIFY(haupt.sichtbar());
+}
+
+// A long name scrolled into sight stays in sight when its row is clicked, and the numbers
+// stay at the left edge.
+void TestAusgewaehlteSpieler::aClickAfterScrollingRightKeepsThePosition()
+{
+    TempDataFolder ordner;
+    MessageRecorder meldungen;
+    Hauptflaeche haupt;
+    QStringList namen = spieler(30);
+    namen[3] = QString(50, QLatin1Char('W'));
+    QVERIFY(auswahlSchreiben(auswahldatei2(), namen));
+    TForm3 form;
+    form.oeffnen();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TFilterGrid* grid = form.FilterGrid1;
+    QTest::qWait(50);
+    QScrollBar* leiste = grid->horizontalScrollBar();
+    QTRY_VERIFY(leiste->isVisible());
+    leiste->setValue(leiste->maximum());
+    QTest::qWait(20);
+    const int gescrollt = leiste->value();
+    QVERIFY(gescrollt > 0);
+    const QRect nrVorher = grid->cellOnControl(0, 5);
+    QCOMPARE(nrVorher.left(), grid->contentsRect().left());
+
+    const QRect name = grid->visualRect(grid->model()->index(5, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, name.center());
+    // Longer than a scroll the view might put off until a double click is ruled out.
+    QTest::qWait(QApplication::doubleClickInterval() + 150);
+    QCOMPARE(grid->Grid().Row(), 5);
+    QCOMPARE(leiste->value(), gescrollt);
+    QCOMPARE(grid->cellOnControl(0, 5), nrVorher);
+    // The number column is painted where it stands.
+    const QImage bild = grid->grab().toImage();
+    const QRect nr = grid->cellOnControl(0, 5);
+    bool ziffer = false;
+    for (int x = nr.left(); x <= nr.right() && !ziffer; ++x)
+        for (int y = nr.top(); y <= nr.bottom() && !ziffer; ++y)
+            ziffer = bild.pixelColor(x, y) != bild.pixelColor(nr.left() + 1, nr.top() + 1);
+    QVERIFY(ziffer);
 }
 
 QTEST_MAIN(TestAusgewaehlteSpieler)

@@ -370,7 +370,10 @@ public:
     // Reads `FileName` when its version is fnVersion (−1: `FileSollVersion`). A file that
     // cannot be read, has another version or does not fit the layout changes no cell. A
     // missing file fails as a read (ENOENT); another version or a damaged content fail on the
-    // content, with a German reason that names both versions or says what is damaged.
+    // content, with a German reason that names both versions or says what is damaged. Every
+    // line is saved with its line break, so a file whose last line has none was cut off and
+    // is damaged; a file that ends after a line break and leaves out the optional column part
+    // or selection loads.
     platform::FileResult LoadFromFile(bool load_ColInfo, bool aRowSelect, int fnVersion,
                                       int wmWait);
     // Merges what others saved in `FileName` since LoadTime into this grid, then saves it. A

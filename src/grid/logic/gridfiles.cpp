@@ -84,6 +84,7 @@ QString damagedReason(const QString& detail)
 
 struct FilterGridModel::GridFileContent {
     std::vector<QString> lines;
+    bool lastLineCut = false; // the file ends inside a line, not after its line break
     int c = 0;
     int r = 0;
     QStringList fileParam;
@@ -182,6 +183,11 @@ QString FilterGridModel::checkGridFile(bool load_ColInfo, bool aRowSelect,
                                        GridFileContent& content) const
 {
     const std::vector<QString>& lines = content.lines;
+    // Every line is written with its line break: a last line without one lost its end (a
+    // cell "Schu" for "Schulz", a width 6 for 64) and cannot be told from a complete one.
+    if (content.lastLineCut)
+        return QStringLiteral("Sie ist unvollständig: Zeile %1 bricht ohne Zeilenende ab.")
+            .arg(lines.size());
     if (lines.size() < 5)
         return QStringLiteral("Der Kopf der Datei ist unvollständig (%1 von 5 Zeilen).")
             .arg(lines.size());
@@ -307,6 +313,8 @@ platform::FileResult FilterGridModel::LoadFromFile(bool load_ColInfo, bool aRowS
     GridFileContent content;
     const QStringList lines = platform::cp1252Lines(read.value);
     content.lines.assign(lines.begin(), lines.end());
+    content.lastLineCut =
+        !read.value.isEmpty() && !read.value.endsWith('\n') && !read.value.endsWith('\r');
     int version = -1;
     if (content.lines.empty() || !readInt(content.lines[0], version))
         version = -1;

@@ -1,5 +1,6 @@
 #include "grid/ui/filtergrid.h"
 
+#include "grid/ui/gridstrips.h"
 #include "platform/ui/messages.h"
 
 #include <QHeaderView>
@@ -13,55 +14,6 @@
 
 namespace grid
 {
-
-// The fixed rows above the scrolling ones.
-class TitleStrip : public QWidget
-{
-public:
-    explicit TitleStrip(TFilterGrid* view) : QWidget(view), m_view(view)
-    {
-        setAccessibleName(QStringLiteral("Spaltentitel"));
-        setMouseTracking(true);
-    }
-
-    QPoint hot{-1, -1};
-    QPoint pressed{-1, -1};
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        m_view->paintFixedRows(painter);
-        m_view->paintDone();
-    }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        m_view->titlePressed(event->button(), event->position().toPoint());
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        m_view->titleReleased(event->button(), event->position().toPoint());
-    }
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        const QPoint before = hot;
-        hot = cellAt(event->position().toPoint());
-        if (hot != before)
-            update();
-    }
-    void leaveEvent(QEvent*) override
-    {
-        if (hot != QPoint(-1, -1)) {
-            hot = QPoint(-1, -1);
-            update();
-        }
-    }
-
-private:
-    QPoint cellAt(const QPoint& pos) const { return m_view->stripCellAt(pos); }
-
-    TFilterGrid* m_view;
-};
 
 namespace
 {
@@ -116,7 +68,7 @@ private:
 
 TFilterGrid::TFilterGrid(QWidget* parent)
     : QTableView(parent), m_grid(new FilterGridModel(this)), m_drawer(*m_grid),
-      m_interaction(*m_grid), m_strip(new TitleStrip(this))
+      m_interaction(*m_grid), m_strip(new TitleStrip(this)), m_colStrip(new FixedColStrip(this))
 {
     setModel(m_grid);
     setItemDelegate(new GridDelegate(this));
@@ -129,6 +81,11 @@ TFilterGrid::TFilterGrid(QWidget* parent)
     // The grid keeps the selection; the view only shows it.
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Columns scroll by the pixel, so a column wider than the view can be seen to its end.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The view does not scroll to the cell a click made current; keys and the program do
+    // (keyPressEvent, showCurrentCell).
+    setAutoScroll(false);
     connect(m_grid, &FilterGridModel::meldung, this,
             [](const platform::Message& message) { platform::showMessage(message); });
     connect(m_grid, &TStringGrid::colWidthsChanged, this, &TFilterGrid::applyColWidths);
@@ -138,13 +95,22 @@ TFilterGrid::TFilterGrid(QWidget* parent)
         applyRowHeights();
         showCurrentCell();
     });
+    // A column or row put before the fixed ones would take their place.
+    for (auto signal : {&QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved,
+                        &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_grid, signal, this, &TFilterGrid::applyFixedParts);
+    connect(m_grid, &QAbstractItemModel::columnsMoved, this, &TFilterGrid::applyFixedParts);
+    connect(m_grid, &QAbstractItemModel::rowsMoved, this, &TFilterGrid::applyFixedParts);
+    connect(m_grid, &QAbstractItemModel::dataChanged, this, &TFilterGrid::updateFixedParts);
     connect(m_grid, &TStringGrid::currentCellChanged, this, &TFilterGrid::showCurrentCell);
-    connect(m_grid, &TStringGrid::selectionChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(m_grid, &TStringGrid::selectionChanged, this, [this] {
+        viewport()->update();
+        updateFixedParts();
+    });
     connect(m_grid, &TStringGrid::appearanceChanged, this, [this] {
         applyOptions();
-        applyFixedRows();
+        applyFixedParts();
         viewport()->update();
-        m_strip->update();
     });
     verticalScrollBar()->installEventFilter(this);
     applyOptions();
@@ -158,6 +124,11 @@ TFilterGrid::~TFilterGrid() = default;
 QWidget* TFilterGrid::titleStrip() const
 {
     return m_strip;
+}
+
+QWidget* TFilterGrid::fixedColStrip() const
+{
+    return m_colStrip;
 }
 
 void TFilterGrid::applyOptions()
@@ -174,7 +145,7 @@ void TFilterGrid::applyColWidths()
 {
     for (int c = 0; c < m_grid->ColCount(); ++c)
         setColumnWidth(c, std::max(m_grid->ColWidths(c), 0) + m_grid->GridLineWidth());
-    m_strip->update();
+    applyFixedParts();
 }
 
 void TFilterGrid::applyRowHeights()
@@ -184,31 +155,7 @@ void TFilterGrid::applyRowHeights()
     for (int r = 0; r < m_grid->RowCount(); ++r)
         if (m_grid->RowHeights(r) != standard)
             setRowHeight(r, m_grid->RowHeights(r) + m_grid->GridLineWidth());
-    applyFixedRows();
-}
-
-int TFilterGrid::fixedRowsHeight() const
-{
-    int height = 0;
-    for (int r = 0; r < m_grid->FixedRows(); ++r)
-        height += m_grid->RowHeights(r) + m_grid->GridLineWidth();
-    return height;
-}
-
-void TFilterGrid::applyFixedRows()
-{
-    // Only the first rows can change between hidden and shown.
-    const int fixedRows = m_grid->FixedRows();
-    for (int r = 0; r < std::min(m_grid->RowCount(), fixedRows + 1); ++r)
-        if (isRowHidden(r) != (r < fixedRows))
-            setRowHidden(r, r < fixedRows);
-    const int height = fixedRowsHeight();
-    if (viewportMargins().top() != height)
-        setViewportMargins(0, height, 0, 0);
-    const QRect area = viewport()->geometry();
-    m_strip->setGeometry(area.left(), area.top() - height, area.width(), height);
-    m_strip->setVisible(height > 0);
-    m_strip->update();
+    applyFixedParts();
 }
 
 GridDrawState TFilterGrid::drawState(int aCol, int aRow) const
@@ -244,64 +191,15 @@ bool TFilterGrid::viewportToGrid(const QPoint& viewportPos, QPoint& gridPos) con
     return true;
 }
 
-bool TFilterGrid::stripToGrid(const QPoint& stripPos, QPoint& gridPos) const
-{
-    const int col = columnAt(stripPos.x());
-    if (col < 0 || stripPos.y() < 0)
-        return false;
-    int top = 0;
-    for (int r = 0; r < m_grid->FixedRows(); ++r) {
-        const int h = m_grid->RowHeights(r) + m_grid->GridLineWidth();
-        if (stripPos.y() < top + h) {
-            const QRect cell = m_grid->CellRect(col, r);
-            if (cell.isEmpty())
-                return false;
-            gridPos = cell.topLeft() + stripPos - QPoint(columnViewportPosition(col), top);
-            return true;
-        }
-        top += h;
-    }
-    return false;
-}
-
 void TFilterGrid::paintCell(QPainter& painter, const QPalette& palette, int aCol, int aRow,
                             const QRect& rect)
 {
     const GridDrawState state = drawState(aCol, aRow);
     painter.save();
-    painter.setClipRect(rect);
+    painter.setClipRect(rect, Qt::IntersectClip);
     painter.setBrush(m_drawer.BaseBrushColor(aCol, aRow, state, palette));
     m_drawer.DrawCell(painter, palette, aCol, aRow, rect, state);
     painter.restore();
-}
-
-void TFilterGrid::paintFixedRows(QPainter& painter)
-{
-    ++m_paints;
-    const QPalette pal = palette();
-    const QColor lineColor =
-        QColor::fromRgba(uint(style()->styleHint(QStyle::SH_Table_GridLineColor, nullptr, this)));
-    int y = 0;
-    for (int r = 0; r < m_grid->FixedRows(); ++r) {
-        const int h = m_grid->RowHeights(r);
-        for (int c = 0; c < m_grid->ColCount(); ++c) {
-            if (isColumnHidden(c))
-                continue;
-            const int x = columnViewportPosition(c);
-            const QRect rect(x, y, m_grid->ColWidths(c), h);
-            if (rect.right() < 0 || rect.left() > m_strip->width())
-                continue;
-            paintCell(painter, pal, c, r, rect);
-            painter.setPen(lineColor);
-            if (m_grid->Options() & goFixedVertLine)
-                painter.drawLine(rect.right() + 1, y, rect.right() + 1, y + h);
-        }
-        if (m_grid->Options() & goFixedHorzLine) {
-            painter.setPen(lineColor);
-            painter.drawLine(0, y + h, m_strip->width(), y + h);
-        }
-        y += h + m_grid->GridLineWidth();
-    }
 }
 
 void TFilterGrid::paintEvent(QPaintEvent* event)
@@ -324,46 +222,11 @@ void TFilterGrid::paintDone()
     });
 }
 
-QPoint TFilterGrid::stripCellAt(const QPoint& stripPos) const
-{
-    QPoint gridPos;
-    int c = -1;
-    int r = -1;
-    if (stripToGrid(stripPos, gridPos))
-        m_interaction.CellAt(gridPos.x(), gridPos.y(), c, r);
-    return QPoint(c, r);
-}
-
-void TFilterGrid::titlePressed(Qt::MouseButton button, const QPoint& stripPos)
-{
-    setFocus(Qt::MouseFocusReason);
-    QPoint gridPos;
-    if (!stripToGrid(stripPos, gridPos))
-        return;
-    m_strip->pressed = stripCellAt(stripPos);
-    m_strip->update();
-    m_interaction.MouseDown(button, gridPos.x(), gridPos.y());
-}
-
-void TFilterGrid::titleReleased(Qt::MouseButton button, const QPoint& stripPos)
-{
-    m_strip->pressed = QPoint(-1, -1);
-    m_strip->update();
-    QPoint gridPos;
-    if (stripToGrid(stripPos, gridPos))
-        m_interaction.MouseUp(button, gridPos.x(), gridPos.y());
-    showLeftCol();
-}
-
 void TFilterGrid::mousePressEvent(QMouseEvent* event)
 {
+    const MouseGuard guard(m_mouse);
     const QPoint pos = event->position().toPoint();
-    const QModelIndex index = indexAt(pos);
-    // A fixed column is no place for the current cell.
-    if (index.isValid() && index.column() < m_grid->FixedCols())
-        setFocus(Qt::MouseFocusReason);
-    else
-        QTableView::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
     QPoint gridPos;
     if (viewportToGrid(pos, gridPos))
         m_interaction.MouseDown(event->button(), gridPos.x(), gridPos.y());
@@ -371,6 +234,7 @@ void TFilterGrid::mousePressEvent(QMouseEvent* event)
 
 void TFilterGrid::mouseReleaseEvent(QMouseEvent* event)
 {
+    const MouseGuard guard(m_mouse);
     QPoint gridPos;
     if (viewportToGrid(event->position().toPoint(), gridPos))
         m_interaction.MouseUp(event->button(), gridPos.x(), gridPos.y());
@@ -378,12 +242,15 @@ void TFilterGrid::mouseReleaseEvent(QMouseEvent* event)
     QTableView::mouseReleaseEvent(event);
 }
 
+// The model's LeftCol is the first scrolling column in sight, maybe in part; the view moves
+// only when another column is to come first.
 void TFilterGrid::showLeftCol()
 {
-    // Scrolling goes by whole columns; the fixed columns scroll with the others.
-    const int value = m_grid->LeftCol() - m_grid->FixedCols();
-    if (horizontalScrollBar()->value() != value)
-        horizontalScrollBar()->setValue(value);
+    const int shown = columnAt(0);
+    const int wanted = m_grid->LeftCol();
+    if (shown < 0 || shown == wanted || isColumnHidden(wanted))
+        return;
+    horizontalScrollBar()->setValue(horizontalHeader()->sectionPosition(wanted));
 }
 
 void TFilterGrid::keyPressEvent(QKeyEvent* event)
@@ -394,7 +261,11 @@ void TFilterGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const QModelIndex before = currentIndex();
     QTableView::keyPressEvent(event);
+    // A key that moved the current cell brings it into sight.
+    if (currentIndex().isValid() && currentIndex() != before)
+        scrollTo(currentIndex());
 }
 
 QModelIndex TFilterGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
@@ -412,10 +283,16 @@ void TFilterGrid::showCurrentCell()
         return;
     m_syncing = true;
     const QModelIndex cell = m_grid->index(m_grid->Row(), m_grid->Col());
-    if (cell.isValid() && cell != currentIndex())
+    if (cell.isValid() && cell != currentIndex()) {
         setCurrentIndex(cell);
+        // The program moved the current cell: it comes into sight. A click leaves the view
+        // where it is.
+        if (!m_mouse)
+            scrollTo(cell);
+    }
     m_syncing = false;
     viewport()->update();
+    updateFixedParts();
 }
 
 void TFilterGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -441,8 +318,13 @@ void TFilterGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 void TFilterGrid::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
+    // The fixed columns stand still; the titles of the others follow the cells.
+    const int fixedW = fixedColsWidth();
     if (dx != 0)
-        m_strip->scroll(dx, 0);
+        m_strip->scroll(
+            dx, 0, QRect(fixedW, 0, std::max(m_strip->width() - fixedW, 0), m_strip->height()));
+    if (dy != 0)
+        m_colStrip->scroll(0, dy);
     followScrolling();
 }
 
@@ -459,7 +341,7 @@ void TFilterGrid::followScrolling()
 void TFilterGrid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
-    applyFixedRows();
+    applyFixedParts();
     tellGeometry();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -218,6 +219,16 @@ void TForm3::FilterGrid1RowColorProc(QObject*, int&, QPainter* Can, int, int ARo
     Can->setPen(schrift);
     if (LeastContrast(schrift, {grund, verlauf(grund)}) < kLesbar)
         Can->setBrush(BackgroundForText(schrift, grund, verlauf, kLesbar));
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        Button2Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm3::Button2Click()

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QFrame;
+class QKeyEvent;
 class QPainter;
 class QPushButton;
 
@@ -44,6 +45,10 @@ public:
 
 public Q_SLOTS:
     void Button2Click(); // "Beenden"
+
+protected:
+    // Escape does what "Beenden" does: the view closes and the main screen comes back.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
