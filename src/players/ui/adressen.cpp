@@ -184,6 +184,7 @@ void TAdressen::fensterAufbauen()
     connect(Button3, &QPushButton::clicked, this, &TAdressen::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TAdressen::Button4Click);
     connect(Edit4, &QLineEdit::textChanged, this, &TAdressen::Edit4Change);
+    wiederherstellungVerfolgen();
     // An entry counts as picked when it becomes the current one, by mouse or by keyboard, and
     // again when it is clicked once more, which brings back its stored data.
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int zeile) {
@@ -244,6 +245,7 @@ AdressFelder TAdressen::felder() const
 
 void TAdressen::felderSetzen(const AdressFelder& f)
 {
+    m_felderStand = f;
     Edit3->setText(f.name);
     Edit4->setText(f.vorname);
     Edit5->setText(f.strasse);

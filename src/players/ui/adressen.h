@@ -77,6 +77,9 @@ private:
     bool pfeiltasteLosgelassen(int taste, bool abwaertsWeiter);
     void listeAufbauen();
     void listeNachSpeichern(const Adressbestand::Erfassung& erfassung);
+    // adressen_wiederherstellung.cpp: a participant file put back by a restore.
+    void wiederherstellungVerfolgen();
+    void dateiWiederhergestellt();
 
     QGroupBox* GroupBox1 = nullptr;  // "Personendaten"
     QGroupBox* GroupBox2 = nullptr;  // "Bereits vorhandene Namen"
@@ -95,6 +98,7 @@ private:
     QPushButton* Button4 = nullptr;  // "Hilfe"
 
     QString m_auswahltext;
+    AdressFelder m_felderStand;   // the fields as the window last filled them
     Adressbestand m_bestand;      // the participants, as the file holds them
     SortierteAdressliste m_liste; // the entries of ListBox1
     bool m_listeVeraltet = false; // the file was read anew since ListBox1 was filled
