@@ -10,8 +10,7 @@
 namespace
 {
 
-const QString kKuerzung =
-    QStringLiteral("Auswahl und Tische zeigen den Namen gekürzt auf 50 Zeichen: „%1“");
+const QString kKuerzung = QStringLiteral("Auswahl und Tische kürzen auf 50 Zeichen:\n„%1“");
 
 } // namespace
 
@@ -21,13 +20,14 @@ void TAdressen::kuerzungshinweisAnlegen(QGridLayout& raster, int zeile)
     kuerzungsHinweis->setObjectName(QStringLiteral("kuerzungsHinweis"));
     kuerzungsHinweis->setAccessibleDescription(QStringLiteral("Hinweis zum Namen"));
     kuerzungsHinweis->setWordWrap(true);
-    // Two lines are kept free, shown or not, so the fields below never move while typing.
-    kuerzungsHinweis->setMinimumHeight(2 * kuerzungsHinweis->fontMetrics().lineSpacing());
+    // The room of three lines is kept, shown or not, so the fields below never move while
+    // typing: one for the sentence, two for the shortened name in the width of both columns.
+    kuerzungsHinweis->setMinimumHeight(3 * kuerzungsHinweis->fontMetrics().lineSpacing());
     QSizePolicy platz = kuerzungsHinweis->sizePolicy();
     platz.setRetainSizeWhenHidden(true);
     kuerzungsHinweis->setSizePolicy(platz);
     kuerzungsHinweis->hide();
-    raster.addWidget(kuerzungsHinweis, zeile, 1);
+    raster.addWidget(kuerzungsHinweis, zeile, 0, 1, 2);
 }
 
 void TAdressen::kuerzungZeigen()
