@@ -3,6 +3,7 @@
 #include "common/testsupport.h"
 #include "ergebnishilfe.h"
 
+#include "core/base/datenmelder.h"
 #include "core/ui/hauptfensterdienste.h"
 #include "draw/logic/pool.h"
 #include "draw/logic/ziehung.h"
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void escapeLeavesTheWindowOpen_data();
     void escapeLeavesTheWindowOpen();
     void redrawWithoutSelectionKeepsTheStoredSeating();
+    void openWindowShowsARestoredSeating();
 };
 
 void TestErgebnisfensterBedienung::doublesDrawShowsCornerNamesAndEnablesDelete()
@@ -318,6 +320,37 @@ void TestErgebnisfensterBedienung::redrawWithoutSelectionKeepsTheStoredSeating()
     QCOMPARE(readFileBytes(tischdateiPfad(3)), gespeichert);
     QCOMPARE(fenster->angezeigteBelegung(), gezeigt);
     QVERIFY(fenster->isVisible());
+}
+
+// A restore that puts back the table file of an open window shows the restored seating; a
+// restore of another table count's file leaves the window as it is.
+void TestErgebnisfensterBedienung::openWindowShowsARestoredSeating()
+{
+    TempDataFolder folder;
+    MessageRecorder messages;
+    NonBlockingModals modals;
+    vorbereiten(kDoppel);
+    auswahlVon(spieler(8));
+    personen_zuweisen2t();
+    const QByteArray gesichert = readFileBytes(tischdateiPfad(2));
+    const Tischbelegung gesicherteBelegung = tischbelegungAusRecord(2);
+    vorbereiten(kEinzel);
+    auswahlVon(spieler(4, 12));
+    personen_zuweisen2t();
+    TForm8 fenster;
+    fenster.zeigen();
+    const Tischbelegung vorher = fenster.angezeigteBelegung();
+    QVERIFY(!knopf(fenster, "Button3")->isEnabled()); // singles
+
+    QVERIFY(writeFileBytes(tischdateiPfad(3), gesichert));
+    Datenmelder::instanz().dateienErsetzt({tischdateiPfad(3)});
+    QCOMPARE(fenster.angezeigteBelegung(), vorher);
+
+    QVERIFY(writeFileBytes(tischdateiPfad(2), gesichert));
+    Datenmelder::instanz().dateienErsetzt({tischdateiPfad(2)});
+    QCOMPARE(fenster.angezeigteBelegung(), gesicherteBelegung);
+    QVERIFY(knopf(fenster, "Button3")->isEnabled()); // doubles again
+    QVERIFY(messages.texts().isEmpty());
 }
 
 QTEST_MAIN(TestErgebnisfensterBedienung)

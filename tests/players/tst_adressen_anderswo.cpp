@@ -1,4 +1,5 @@
 #include "adressen_umgebung.h"
+#include "core/base/datenmelder.h"
 #include "platform/base/filecopy.h"
 #include "platform/base/savefile.h"
 
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void changesMadeElsewhereAreReadBeforeADelete_data();
     void changesMadeElsewhereAreReadBeforeADelete();
     void pickAndSaveAfterTheWindowWasHiddenAndShownAgain();
+    void restoreWhileOpen_data();
+    void restoreWhileOpen();
 
 private:
     bool anderswoAendern(int wie, const QStringList& zeilen) const;
@@ -102,6 +105,71 @@ void TestAdressenAnderswo::pickAndSaveAfterTheWindowWasHiddenAndShownAgain()
     QTest::mouseClick(button("Button1"), Qt::LeftButton);
     QCOMPARE(dateiZeilen(), (QStringList{"Meier|Hans|A", "Schulz|Eva|B", "Adler|Eva|B"}));
     QCOMPARE(listeneintraege(), (QStringList{"Adler, Eva", "Meier, Hans", "Schulz, Eva"}));
+}
+
+void TestAdressenAnderswo::restoreWhileOpen_data()
+{
+    QTest::addColumn<QString>("eintrag");         // picked before the restore; empty: none
+    QTest::addColumn<QStringList>("getippt");     // field, text, field, text ... after the pick
+    QTest::addColumn<QString>("felder");          // Name|Vorname|Strasse after the restore
+    QTest::addColumn<bool>("gemeldet");           // the unsaved entry is named in a message
+    QTest::addColumn<QStringList>("gespeichert"); // the file after "Speichern >>"; empty: no save
+
+    QTest::newRow("empty fields stay empty")
+        << "" << QStringList{} << "||" << false << QStringList{};
+    QTest::newRow("a picked record shows as restored")
+        << "Meier, Hans" << QStringList{} << "Meier|Hans|R" << false << QStringList{};
+    QTest::newRow("a picked record the restore took away empties the fields")
+        << "Schulz, Eva" << QStringList{} << "||" << false << QStringList{};
+    QTest::newRow("a new participant typed stays and goes into the restored file")
+        << "" << QStringList{"Edit3", "Neu", "Edit4", "Nina"} << "Neu|Nina|" << true
+        << QStringList{"Meier|Hans|R", "Adler|Udo|C", "Neu|Nina|"};
+    QTest::newRow("a change of a picked record stays and replaces the restored one")
+        << "Meier, Hans" << QStringList{"Edit5", "geändert"} << "Meier|Hans|geändert" << true
+        << QStringList{"Adler|Udo|C", "Meier|Hans|geändert"};
+    QTest::newRow("a change of a record the restore took away is added to it")
+        << "Schulz, Eva" << QStringList{"Edit5", "neu"} << "Schulz|Eva|neu" << true
+        << QStringList{"Meier|Hans|R", "Adler|Udo|C", "Schulz|Eva|neu"};
+}
+
+// A restore puts back an older participant file while the window is open: the list shows the
+// restored participants at once; what was typed but not saved is neither lost nor written
+// over the restored file unasked.
+void TestAdressenAnderswo::restoreWhileOpen()
+{
+    QFETCH(QString, eintrag);
+    QFETCH(QStringList, getippt);
+    QFETCH(QString, felder);
+    QFETCH(bool, gemeldet);
+    QFETCH(QStringList, gespeichert);
+    QVERIFY(dateiAnlegen({"Meier|Hans|A", "Schulz|Eva|B"}));
+    QTest::qWait(30);
+    m_fenster->oeffnen();
+    if (!eintrag.isEmpty())
+        eintragKlicken(eintrag);
+    for (qsizetype i = 0; i + 1 < getippt.size(); i += 2)
+        tippen(getippt.at(i), getippt.at(i + 1));
+
+    // What the backup window does: it copies the file back and announces what it copied.
+    const QStringList wiederhergestellt{"Meier|Hans|R", "Adler|Udo|C"};
+    QVERIFY(anderswoAendern(2, wiederhergestellt));
+    Datenmelder::instanz().dateienErsetzt({adressdateiPfad()});
+
+    QCOMPARE(listeneintraege(), (QStringList{"Adler, Udo", "Meier, Hans"}));
+    const AdressFelder f = m_fenster->felder();
+    QCOMPARE(f.name + '|' + f.vorname + '|' + f.strasse, felder);
+    QCOMPARE(dateiZeilen(), wiederhergestellt);
+    if (gemeldet) {
+        QCOMPARE(m_meldungen->messages().size(), 1);
+        QVERIFY2(m_meldungen->lastText().contains(QStringLiteral("noch nicht gespeichert")),
+                 qPrintable(m_meldungen->lastText()));
+    } else {
+        QVERIFY(m_meldungen->messages().isEmpty());
+    }
+    if (gespeichert.isEmpty())
+        return;
+    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    QCOMPARE(dateiZeilen(), gespeichert);
 }
 
 QTEST_MAIN(TestAdressenAnderswo)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QTest>
 
 class TestAdressenEingabe : public QObject, private AdressenUmgebung
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void tabOrderWrapsAtBothEnds();
     void pastedLineBreaksAndTabsBecomeBlanks_data();
     void pastedLineBreaksAndTabsBecomeBlanks();
+    void nameTooLongForTheSelectionIsAnnounced_data();
+    void nameTooLongForTheSelectionIsAnnounced();
 };
 
 void TestAdressenEingabe::enterMovesOnAndIsSwallowed_data()
@@ -113,18 +116,25 @@ void TestAdressenEingabe::pastedLineBreaksAndTabsBecomeBlanks_data()
 {
     QTest::addColumn<QString>("eingefuegt");
     QTest::addColumn<QString>("feld");
-    QTest::newRow("LF") << QStringLiteral("Mann\nMeier") << QStringLiteral("Mann Meier");
-    QTest::newRow("CR") << QStringLiteral("Mann\rMeier") << QStringLiteral("Mann Meier");
-    QTest::newRow("CR LF") << QStringLiteral("Mann\r\nMeier") << QStringLiteral("Mann Meier");
-    QTest::newRow("tab") << QStringLiteral("Mann\tMeier") << QStringLiteral("Mann Meier");
+    QTest::addColumn<QString>("gespeichert");
+    QTest::newRow("LF") << QStringLiteral("Mann\nMeier") << QStringLiteral("Mann Meier")
+                        << QStringLiteral("Mann Meier");
+    QTest::newRow("CR") << QStringLiteral("Mann\rMeier") << QStringLiteral("Mann Meier")
+                        << QStringLiteral("Mann Meier");
+    QTest::newRow("CR LF") << QStringLiteral("Mann\r\nMeier") << QStringLiteral("Mann Meier")
+                           << QStringLiteral("Mann Meier");
+    QTest::newRow("tab") << QStringLiteral("Mann\tMeier") << QStringLiteral("Mann Meier")
+                         << QStringLiteral("Mann Meier");
+    // The field keeps the blank where the cursor stands; the stored name has no blank at its end.
     QTest::newRow("line break at the end")
-        << QStringLiteral("Meier\r\n") << QStringLiteral("Meier ");
+        << QStringLiteral("Meier\r\n") << QStringLiteral("Meier ") << QStringLiteral("Meier");
 }
 
 void TestAdressenEingabe::pastedLineBreaksAndTabsBecomeBlanks()
 {
     QFETCH(QString, eingefuegt);
     QFETCH(QString, feld);
+    QFETCH(QString, gespeichert);
     aktivieren();
     QApplication::clipboard()->setText(eingefuegt);
     QLineEdit* name = edit(QStringLiteral("Edit3"));
@@ -134,8 +144,55 @@ void TestAdressenEingabe::pastedLineBreaksAndTabsBecomeBlanks()
     QCOMPARE(name->cursorPosition(), feld.size());
     tippen(QStringLiteral("Edit4"), QStringLiteral("Eva"));
     QTest::mouseClick(button(QStringLiteral("Button1")), Qt::LeftButton);
-    QCOMPARE(dateiZeilen(), QStringList{feld + QStringLiteral("|Eva|")});
+    QCOMPARE(dateiZeilen(), QStringList{gespeichert + QStringLiteral("|Eva|")});
     QVERIFY(m_meldungen->messages().isEmpty());
+}
+
+void TestAdressenEingabe::nameTooLongForTheSelectionIsAnnounced_data()
+{
+    QTest::addColumn<QString>("vorname");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("gekuerzt"); // the entry as the selection keeps it; empty: fits
+    const auto mal = [](int n, char16_t c) { return QString(n, QChar(c)); };
+    QTest::newRow("50 bytes fit") << "Tom" << mal(46, u'W') << "";
+    QTest::newRow("51 bytes are cut") << "Tom" << mal(47, u'W') << "Tom " + mal(46, u'W');
+    QTest::newRow("umlauts are one byte each") << "Jörg" << mal(45, u'ü') << "";
+    QTest::newRow("51 with umlauts") << "Jörg" << mal(46, u'Ä') << "Jörg " + mal(45, u'Ä');
+    QTest::newRow("blanks at the ends are not stored") << "  Tom " << mal(46, u'W') + "  "
+                                                       << "";
+    QTest::newRow("surname alone") << "" << mal(51, u'x') << mal(50, u'x');
+    QTest::newRow("first name alone") << mal(50, u'y') << ""
+                                      << "";
+    QTest::newRow("replaced letters count as their replacement")
+        << "Łukasz" << mal(44, u'ğ') << "Lukasz " + mal(43, u'g');
+    QTest::newRow("longer than the record holds")
+        << "Maximilian" << mal(70, u'z') << "Maximilian " + mal(39, u'z');
+}
+
+// The selection, the tables and their print know a player by "Vorname Name" cut to the 50
+// bytes a selection entry holds; the window says so before the name is saved.
+void TestAdressenEingabe::nameTooLongForTheSelectionIsAnnounced()
+{
+    QFETCH(QString, vorname);
+    QFETCH(QString, name);
+    QFETCH(QString, gekuerzt);
+    m_fenster->oeffnen();
+    auto* hinweis = requireChild<QLabel>(m_fenster.get(), "kuerzungsHinweis");
+    QVERIFY(!hinweis->isVisible());
+    tippen(QStringLiteral("Edit3"), name);
+    tippen(QStringLiteral("Edit4"), vorname);
+    QCOMPARE(hinweis->isVisible(), !gekuerzt.isEmpty());
+    if (!gekuerzt.isEmpty()) {
+        QVERIFY2(hinweis->text().endsWith(QStringLiteral("„") + gekuerzt + QStringLiteral("“")),
+                 qPrintable(hinweis->text()));
+        QVERIFY(hinweis->text().contains(QStringLiteral("50 Zeichen")));
+        QCOMPARE(hinweis->accessibleName(), hinweis->text());
+    }
+    // The hint asks nothing: the participant is saved, and the emptied fields end the hint.
+    button(QStringLiteral("Button1"))->setEnabled(true);
+    QTest::mouseClick(button(QStringLiteral("Button1")), Qt::LeftButton);
+    QCOMPARE(adressenLesen().size(), 1);
+    QVERIFY(!hinweis->isVisible());
 }
 
 QTEST_MAIN(TestAdressenEingabe)

@@ -24,30 +24,39 @@ void TestAdressenLoeschen::loeschen_data()
     QTest::addColumn<QString>("eintrag");   // clicked first; empty: no click in this run
     QTest::addColumn<QStringList>("namen"); // Name, Vorname typed before "Löschen"; empty: kept
     QTest::addColumn<bool>("ja");
-    QTest::addColumn<bool>("gefragt");
+    QTest::addColumn<QString>("frage"); // empty: no question
     QTest::addColumn<bool>("geleert");
     QTest::addColumn<QStringList>("nachher");
     const QStringList drei{"Meier|Hans|A", "Schulz|Eva|B", "Kurz|Karl|C"};
 
     QTest::newRow("before any click: nothing")
-        << drei << "" << QStringList{"Meier", "Hans"} << true << false << false << drei;
+        << drei << "" << QStringList{"Meier", "Hans"} << true << "" << false << drei;
     QTest::newRow("Yes deletes the picked record")
-        << drei << "Schulz, Eva" << QStringList{} << true << true << true
+        << drei << "Schulz, Eva" << QStringList{} << true << "Eva Schulz löschen?" << true
         << QStringList{"Meier|Hans|A", "Kurz|Karl|C"};
     QTest::newRow("No keeps the file and still empties the fields")
-        << drei << "Schulz, Eva" << QStringList{} << false << true << true << drei;
+        << drei << "Schulz, Eva" << QStringList{} << false << "Eva Schulz löschen?" << true << drei;
+    // The question names the record found, as stored, not the names as typed.
     QTest::newRow("deletes by the names in the fields")
-        << drei << "Schulz, Eva" << QStringList{"kurz", " KARL"} << true << true << true
-        << QStringList{"Meier|Hans|A", "Schulz|Eva|B"};
+        << drei << "Schulz, Eva" << QStringList{"kurz", " KARL"} << true << "Karl Kurz löschen?"
+        << true << QStringList{"Meier|Hans|A", "Schulz|Eva|B"};
     QTest::newRow("names not in the file: nothing, no question")
-        << drei << "Schulz, Eva" << QStringList{"Niemand", "Nie"} << true << false << false << drei;
-    QTest::newRow("the last record") << drei << "Kurz, Karl" << QStringList{} << true << true
-                                     << true << QStringList{"Meier|Hans|A", "Schulz|Eva|B"};
-    QTest::newRow("the only record") << QStringList{"Meier|Hans|A"} << "Meier, Hans"
-                                     << QStringList{} << true << true << true << QStringList{};
+        << drei << "Schulz, Eva" << QStringList{"Niemand", "Nie"} << true << "" << false << drei;
+    QTest::newRow("the last record")
+        << drei << "Kurz, Karl" << QStringList{} << true << "Karl Kurz löschen?" << true
+        << QStringList{"Meier|Hans|A", "Schulz|Eva|B"};
+    QTest::newRow("the only record")
+        << QStringList{"Meier|Hans|A"} << "Meier, Hans" << QStringList{} << true
+        << "Hans Meier löschen?" << true << QStringList{};
+    QTest::newRow("without a first name")
+        << QStringList{"Meier||A", "Schulz|Eva|B"} << "Meier, " << QStringList{} << true
+        << "Meier löschen?" << true << QStringList{"Schulz|Eva|B"};
+    QTest::newRow("blanks around the stored names")
+        << QStringList{" Meier |  Hans |A"} << " Meier ,   Hans " << QStringList{} << true
+        << "Hans Meier löschen?" << true << QStringList{};
     QTest::newRow("of two alike the first")
         << QStringList{"Meier|Hans|1", "Meier|Hans|2"} << "Meier, Hans" << QStringList{} << true
-        << true << true << QStringList{"Meier|Hans|2"};
+        << "Hans Meier löschen?" << true << QStringList{"Meier|Hans|2"};
 }
 
 void TestAdressenLoeschen::loeschen()
@@ -56,7 +65,7 @@ void TestAdressenLoeschen::loeschen()
     QFETCH(QString, eintrag);
     QFETCH(QStringList, namen);
     QFETCH(bool, ja);
-    QFETCH(bool, gefragt);
+    QFETCH(QString, frage);
     QFETCH(bool, geleert);
     QFETCH(QStringList, nachher);
     QVERIFY(dateiAnlegen(vorher));
@@ -74,12 +83,12 @@ void TestAdressenLoeschen::loeschen()
     m_meldungen->answerNext(ja ? platform::Answer::Yes : platform::Answer::No);
     QTest::mouseClick(button("Button3"), Qt::LeftButton);
 
-    if (gefragt) {
+    if (!frage.isEmpty()) {
         QCOMPARE(m_meldungen->messages().size(), 1);
-        const platform::Message& frage = m_meldungen->messages().first();
-        QCOMPARE(frage.text, QStringLiteral("Wollen Sie diese Adresse wirklich löschen ??"));
-        QCOMPARE(frage.buttons, platform::Buttons::YesNo);
-        QCOMPARE(frage.icon, platform::Icon::Warning);
+        const platform::Message& gestellt = m_meldungen->messages().first();
+        QCOMPARE(gestellt.text, frage);
+        QCOMPARE(gestellt.buttons, platform::Buttons::YesNo);
+        QCOMPARE(gestellt.icon, platform::Icon::Warning);
     } else {
         QVERIFY(m_meldungen->messages().isEmpty());
     }
@@ -113,8 +122,7 @@ void TestAdressenLoeschen::keysOnTheDeleteQuestion()
     {
         KeyOnMessageBoxes tastatur(taste);
         QTest::mouseClick(button("Button3"), Qt::LeftButton);
-        QCOMPARE(tastatur.texts(),
-                 QStringList{QStringLiteral("Wollen Sie diese Adresse wirklich löschen ??")});
+        QCOMPARE(tastatur.texts(), QStringList{QStringLiteral("Eva Schulz löschen?")});
     }
     QCOMPARE(dateiZeilen(), nachher);
 }

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void recordWithoutAnyNameIsNotStored();
     void lettersTheFileLacksAreReplacedAndNamed_data();
     void lettersTheFileLacksAreReplacedAndNamed();
+    void fieldsAreStoredAsOneTrimmedLine_data();
+    void fieldsAreStoredAsOneTrimmedLine();
 };
 
 void TestAdressenSpeichern::writtenFileMatchesAHandLaidFixture()
@@ -102,9 +104,9 @@ void TestAdressenSpeichern::pickAndSave_data()
     QTest::newRow("renamed: added, the old record stays")
         << QStringList{"Meier|Hans|A", "Schulz|Eva|B"} << "Meier, Hans" << 0 << "A"
         << "Maier" << QStringList{"Meier|Hans|A", "Schulz|Eva|B", "Maier|Hans|A"};
-    QTest::newRow("upper case and blanks: replaced")
+    QTest::newRow("upper case and blanks: replaced, stored without the blanks")
         << QStringList{"Meier|Hans|A", "Schulz|Eva|B"} << "Meier, Hans" << 0 << "A"
-        << " MEIER " << QStringList{"Schulz|Eva|B", " MEIER |Hans|A"};
+        << " MEIER " << QStringList{"Schulz|Eva|B", "MEIER|Hans|A"};
     QTest::newRow("umlaut in other case: a new participant")
         << QStringList{"Müller|Jörg|A"} << "Müller, Jörg" << 0 << "A"
         << "MÜLLER" << QStringList{"Müller|Jörg|A", "MÜLLER|Jörg|A"};
@@ -265,6 +267,59 @@ void TestAdressenSpeichern::lettersTheFileLacksAreReplacedAndNamed()
     tippen(QStringLiteral("Edit4"), vorname);
     QTest::mouseClick(button(QStringLiteral("Button1")), Qt::LeftButton);
     QCOMPARE(dateiZeilen(), QStringList{zeile});
+}
+
+void TestAdressenSpeichern::fieldsAreStoredAsOneTrimmedLine_data()
+{
+    QTest::addColumn<QString>("eingabe"); // put into every field as it came, past the input check
+    QTest::addColumn<QString>("gespeichert");
+    QTest::newRow("blanks at both ends") << "  van der Berg  "
+                                         << "van der Berg";
+    QTest::newRow("pasted CR at the end") << "van der Berg\r"
+                                          << "van der Berg";
+    QTest::newRow("pasted LF at the end") << "van der Berg\n"
+                                          << "van der Berg";
+    QTest::newRow("pasted CR LF at the end") << "van der Berg\r\n"
+                                             << "van der Berg";
+    QTest::newRow("tab and line break in front") << "\t\r\nvan der Berg"
+                                                 << "van der Berg";
+    QTest::newRow("no-break space at the end")
+        << QString("van der Berg") + QChar(0xA0) << "van der Berg";
+    // One line per record field: a line break inside becomes the blank between the words.
+    QTest::newRow("CR LF inside") << "van der\r\nBerg"
+                                  << "van der Berg";
+    QTest::newRow("LF inside and at the end") << "van\nder Berg\n"
+                                              << "van der Berg";
+    QTest::newRow("blanks inside stay") << "van  der Berg"
+                                        << "van  der Berg";
+}
+
+// A line pasted with its line break, or typed with a blank too many, is stored without them
+// in every field: "Berg , Pieter" would show in every list and on every table.
+void TestAdressenSpeichern::fieldsAreStoredAsOneTrimmedLine()
+{
+    QFETCH(QString, eingabe);
+    QFETCH(QString, gespeichert);
+    aktivieren();
+    AdressFelder felder;
+    for (QString* feld : {&felder.name, &felder.vorname, &felder.strasse, &felder.plzOrt,
+                          &felder.telefon, &felder.fax, &felder.mobil, &felder.email})
+        *feld = eingabe;
+    m_fenster->felderSetzen(felder);
+    QTest::mouseClick(button(QStringLiteral("Button1")), Qt::LeftButton);
+    const QList<TAdressRec> adressen = adressenLesen();
+    QCOMPARE(adressen.size(), 1);
+    const AdressFelder f = adresseFelder(adressen.first());
+    QCOMPARE(f, (AdressFelder{gespeichert, gespeichert, gespeichert, gespeichert, gespeichert,
+                              gespeichert, gespeichert, gespeichert}));
+    QCOMPARE(listeneintraege(), QStringList{gespeichert + QStringLiteral(", ") + gespeichert});
+    // Nothing was replaced that the organiser would have to be told of.
+    QVERIFY2(m_meldungen->messages().isEmpty(), qPrintable(m_meldungen->lastText()));
+
+    // Saved again with the same ends, the participant is found and replaced.
+    m_fenster->felderSetzen(felder);
+    QTest::mouseClick(button(QStringLiteral("Button1")), Qt::LeftButton);
+    QCOMPARE(adressenLesen().size(), 1);
 }
 
 QTEST_MAIN(TestAdressenSpeichern)

@@ -2,6 +2,7 @@
 #include "appearance/ui/stilverwaltung.h"
 #include "auswahl_testhilfe.h"
 #include "common/testsupport.h"
+#include "core/base/datenmelder.h"
 #include "draw/logic/auswahldatei.h"
 #include "grid/logic/wincolors.h"
 #include "grid/ui/filtergrid.h"
@@ -231,7 +232,7 @@ void TestAusgewaehlteSpieler::openViewFollowsARestoredSelection()
     form.oeffnen();
     // What the backup window does after a restore: it announces every file it copied back.
     rohSchreiben(auswahldatei2(), auswahlBytes({"Gerd", "Hans"}));
-    Auswahlmelder::instanz().dateienGeschrieben(
+    Datenmelder::instanz().dateienErsetzt(
         {ordner.file(QStringLiteral("Adressen.adr")), auswahldatei2()});
     QCOMPARE(spalte(form.FilterGrid1->Grid(), 1).replaceInStrings(QRegularExpression(" +$"), {}),
              QStringList({"Gerd", "Hans"}));

@@ -1,6 +1,7 @@
 #include "app/hauptfenster.h"
 #include "app/start.h"
 #include "aufnahme.h"
+#include "core/base/datenmelder.h"
 #include "core/base/optionen.h"
 #include "druck_testhilfe.h"
 #include "printing/logic/adressliste.h"
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void pickedFontIsStoredAndUsed();
     void unreadableParticipantFileIsReported();
     void changedParticipantFileIsRebuiltOnActivation();
+    void restoredFilesAreShownAtOnce();
     void onePageAndTwoPages();
     void buttonsDoNotOverlap_data();
     void buttonsDoNotOverlap();
@@ -299,6 +301,39 @@ void TestDruckfenster::changedParticipantFileIsRebuiltOnActivation()
     QCOMPARE(vorschau->Magnification(), 1.0f);
     QCOMPARE(vorschau->modell().LastZoom, zmActualSize);
     QCOMPARE(vorschau->modell().VertOffset, 400);
+}
+
+// A restore runs from the backup window while the print window stays open behind it: the
+// pages follow the participant file and the font stored in the settings that were put back,
+// without waiting for the window to be activated.
+void TestDruckfenster::restoredFilesAreShownAtOnce()
+{
+    QVERIFY(teilnehmerdateiSchreiben(teilnehmer(50)));
+    TForm14 fenster;
+    fenster.resize(1000, 700);
+    fenster.oeffnen();
+    TNicePreview* vorschau = fenster.vorschau();
+    QCOMPARE(vorschau->PageCount(), 2);
+    teil<QPushButton>(fenster, "Button4")->click(); // actual size
+    vorschau->verticalScrollBar()->setValue(400);
+
+    QVERIFY(teilnehmerdateiSchreiben(teilnehmer(130)));
+    Datenmelder::instanz().dateienErsetzt({adressdateiPfad()});
+    QCOMPARE(vorschau->PageCount(), 4);
+    QVERIFY(Aufnahme(vorschau->seiten().page(3)).text(QStringLiteral("N0130")));
+    QCOMPARE(vorschau->modell().LastZoom, zmActualSize);
+    QCOMPARE(vorschau->modell().VertOffset, 400);
+
+    // Restored settings are in memory before the announcement; the size shows in the window.
+    Optionen.DruckGroesse = 14;
+    Datenmelder::instanz().dateienErsetzt({optionenDatei()});
+    QCOMPARE(teil<QSpinBox>(fenster, "RxSpinEdit1")->value(), 14);
+
+    // Another file restored leaves the pages as they are.
+    QSignalSpy neu(vorschau, &TNicePreview::OnChange);
+    Datenmelder::instanz().dateienErsetzt({m_ordner->file(QStringLiteral("Tisch2.ti2"))});
+    QCOMPARE(neu.count(), 0);
+    QVERIFY(m_meldungen->messages().isEmpty());
 }
 
 void TestDruckfenster::onePageAndTwoPages()

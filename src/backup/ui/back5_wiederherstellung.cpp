@@ -4,8 +4,8 @@
 #include "backup/logic/sicherung.h"
 #include "backup/ui/back5_zustand.h"
 #include "backup/ui/laufwerkslisten.h"
+#include "core/base/datenmelder.h"
 #include "core/base/optionen.h"
-#include "draw/logic/auswahldatei.h"
 #include "platform/base/datafolder.h"
 #include "platform/ui/messages.h"
 
@@ -145,7 +145,8 @@ void TBack5::wiederherstellen()
     if (ausgang == Ausgang::Fehlgeschlagen)
         platform::showMessages(lauf.meldungen());
     einstellungenNachWiederherstellung(lauf);
-    Auswahlmelder::instanz().dateienGeschrieben(lauf.kopien());
+    // The open windows that show a file copied back show it anew.
+    Datenmelder::instanz().dateienErsetzt(lauf.kopien());
     FileListBox1->aktualisieren();
     // A restore that copied nothing has said so; the window stays open for another choice.
     if (ausgang == Ausgang::Kopiert)

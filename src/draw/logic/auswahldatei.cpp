@@ -1,5 +1,6 @@
 #include "draw/logic/auswahldatei.h"
 
+#include "core/base/datenmelder.h"
 #include "platform/base/datafolder.h"
 #include "platform/base/typedfile.h"
 
@@ -58,6 +59,13 @@ platform::WriteResult auswahlSchreiben(const QString& pfad, const QStringList& e
     if (geschrieben.ok)
         Auswahlmelder::instanz().dateienGeschrieben({pfad});
     return geschrieben;
+}
+
+// Every file a restore replaced is announced here too; a listener picks its own file.
+Auswahlmelder::Auswahlmelder()
+{
+    connect(&Datenmelder::instanz(), &Datenmelder::dateiErsetzt, this,
+            &Auswahlmelder::auswahlGeschrieben);
 }
 
 Auswahlmelder& Auswahlmelder::instanz()

@@ -55,14 +55,15 @@ QByteArray auswahlBytes(const QStringList& eintraege);
 platform::WriteResult auswahlSchreiben(const QString& pfad, const QStringList& eintraege);
 
 // Announces that selection files were written anew: by auswahlSchreiben ("Auswahl speichern")
-// or by a restore that copied them back. A window that shows the selection listens.
+// or by a restore that copied them back (passed on from Datenmelder). A window that shows the
+// selection listens.
 class Auswahlmelder : public QObject
 {
     Q_OBJECT
 public:
     static Auswahlmelder& instanz();
 
-    // The files were written anew; announces each (the restore passes every file it copied).
+    // The files were written anew; announces each.
     void dateienGeschrieben(const QStringList& pfade);
 
     // True when the path names the file of the picked players, "aktuelle_Liste2.akt".
@@ -72,5 +73,5 @@ Q_SIGNALS:
     void auswahlGeschrieben(const QString& pfad);
 
 private:
-    Auswahlmelder() = default;
+    Auswahlmelder();
 };

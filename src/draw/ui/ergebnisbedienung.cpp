@@ -2,6 +2,7 @@
 // and its keys.
 #include "draw/ui/ergebnisfenster.h"
 
+#include "core/base/datenmelder.h"
 #include "core/base/optionen.h"
 #include "core/ui/hauptfensterdienste.h"
 #include "draw/logic/spielabend.h"
@@ -37,10 +38,8 @@ void Ergebnisfenster::ziehungBeendet(const Ziehungsergebnis& ergebnis)
     m_loeschen->setEnabled(true);
 }
 
-void Ergebnisfenster::zeigen()
+void Ergebnisfenster::belegungLaden()
 {
-    grossanzeigeSetzen(false);
-    hauptflaecheVerbergen();
     namenLeeren();
     const platform::Read<Tischbelegung> lesung = tischLesen(tische());
     platform::showMessages(lesung.messages);
@@ -52,6 +51,20 @@ void Ergebnisfenster::zeigen()
         m_loeschen->setEnabled(
             QString::compare(obenLinks, QStringLiteral("  "), Qt::CaseSensitive) >= 0);
     }
+}
+
+// An open window shows the seating that a restore put back into its table file.
+void Ergebnisfenster::dateiErsetzt(const QString& pfad)
+{
+    if (isVisible() && Datenmelder::betrifft(pfad, tischdateiPfad(tische())))
+        belegungLaden();
+}
+
+void Ergebnisfenster::zeigen()
+{
+    grossanzeigeSetzen(false);
+    hauptflaecheVerbergen();
+    belegungLaden();
     // Another window may have changed the option since this one was shown.
     m_neuePartner->setChecked(neuePartnerGespeichert());
     setWindowState(windowState() | Qt::WindowMaximized);

@@ -3,6 +3,7 @@
 #include "draw/ui/ergebnisfenster.h"
 
 #include "appearance/logic/lesbarkeit.h"
+#include "core/base/datenmelder.h"
 #include "draw/logic/ziehung.h"
 #include "draw/ui/ergebnisintern.h"
 #include "draw/ui/tischbild.h"
@@ -118,6 +119,8 @@ Ergebnisfenster::Ergebnisfenster(const FensterEntwurf& entwurf, QWidget* parent)
 
     connect(&Ziehungsmelder::instanz(), &Ziehungsmelder::ziehungBeendet, this,
             &Ergebnisfenster::ziehungBeendet);
+    connect(&Datenmelder::instanz(), &Datenmelder::dateiErsetzt, this,
+            &Ergebnisfenster::dateiErsetzt);
     FormCreate();
 }
 

@@ -72,6 +72,9 @@ private:
     void namenLeeren();
     void namenZeigen(const Tischbelegung& belegung);
     void ziehungBeendet(const Ziehungsergebnis& ergebnis);
+    // Empties the names and shows the stored seating of the table file.
+    void belegungLaden();
+    void dateiErsetzt(const QString& pfad);
     void anordnen();
     void grossAnordnen();
     void buttonsPlatzieren();

@@ -1,8 +1,10 @@
 #include "players/logic/adressverwaltung.h"
 
+#include "draw/logic/auswahldatei.h"
 #include "platform/base/cp1252.h"
 #include "platform/base/fileresult.h"
 #include "platform/base/typedfile.h"
+#include "players/logic/auswahlregeln.h"
 
 #include <QStringList>
 
@@ -84,14 +86,28 @@ bool adresseHatNamen(const AdressFelder& felder)
            !platform::controlCharactersAsBlanks(felder.vorname).trimmed().isEmpty();
 }
 
+namespace
+{
+
+template <typename Umwandlung> AdressFelder jedesFeld(const AdressFelder& f, Umwandlung umwandeln)
+{
+    return {umwandeln(f.name),    umwandeln(f.vorname), umwandeln(f.strasse), umwandeln(f.plzOrt),
+            umwandeln(f.telefon), umwandeln(f.fax),     umwandeln(f.mobil),   umwandeln(f.email)};
+}
+
+} // namespace
+
+AdressFelder adresseBereinigt(const AdressFelder& felder)
+{
+    return jedesFeld(felder, [](const QString& text) {
+        return platform::controlCharactersAsBlanks(text).trimmed();
+    });
+}
+
 AdressFelder adresseSpeicherbar(const AdressFelder& felder)
 {
-    const auto speicherbar = [](const QString& text) {
-        return platform::nearestCp1252Text(platform::controlCharactersAsBlanks(text));
-    };
-    return {speicherbar(felder.name),   speicherbar(felder.vorname), speicherbar(felder.strasse),
-            speicherbar(felder.plzOrt), speicherbar(felder.telefon), speicherbar(felder.fax),
-            speicherbar(felder.mobil),  speicherbar(felder.email)};
+    return jedesFeld(adresseBereinigt(felder),
+                     [](const QString& text) { return platform::nearestCp1252Text(text); });
 }
 
 QString adresseErsatzMeldung(const AdressFelder& eingabe, const AdressFelder& gespeichert)
@@ -103,9 +119,10 @@ QString adresseErsatzMeldung(const AdressFelder& eingabe, const AdressFelder& ge
                   {"Strasse", &AdressFelder::strasse}, {"Plz/Ort", &AdressFelder::plzOrt},
                   {"Telefon", &AdressFelder::telefon}, {"Fax", &AdressFelder::fax},
                   {"Mobil", &AdressFelder::mobil},     {"Email", &AdressFelder::email}};
+    const AdressFelder bereinigt = adresseBereinigt(eingabe);
     QStringList zeilen;
     for (const auto& f : felder) {
-        if (eingabe.*f.feld != gespeichert.*f.feld)
+        if (bereinigt.*f.feld != gespeichert.*f.feld)
             zeilen.append(QString::fromLatin1(f.beschriftung) + QStringLiteral(": ") +
                           gespeichert.*f.feld);
     }
@@ -114,6 +131,24 @@ QString adresseErsatzMeldung(const AdressFelder& eingabe, const AdressFelder& ge
     return QStringLiteral("Einige Buchstaben kann die Teilnehmerdatei nicht speichern; sie "
                           "werden durch die nächstliegenden ersetzt.\nGespeichert wird:\n") +
            zeilen.join(QLatin1Char('\n'));
+}
+
+QString adresseAuswahlGekuerzt(const AdressFelder& felder)
+{
+    const TAdressRec adresse = adresseAusFeldern(adresseSpeicherbar(felder));
+    const QString eintrag = auswahlTeilnehmertext(adresse.Vorname.str(), adresse.Name.str());
+    const QString gekuerzt = auswahlDateiform(eintrag);
+    return gekuerzt == eintrag ? QString() : gekuerzt;
+}
+
+QString adresseLoeschFrage(const TAdressRec& adresse)
+{
+    const QString person =
+        auswahlTeilnehmertext(auswahlTrimmen(adresse.Vorname.str()), adresse.Name.str());
+    // A record without names, as an older file may hold one, is still named as what it is.
+    if (person.isEmpty())
+        return QStringLiteral("Diesen Eintrag ohne Namen löschen?");
+    return person + QStringLiteral(" löschen?");
 }
 
 QByteArray adresseVergleichsform(QByteArrayView text)

@@ -39,13 +39,27 @@ bool adresseOhneNamen(const TAdressRec& adresse);
 // without either is never stored.
 bool adresseHatNamen(const AdressFelder& felder);
 
-// The fields as the participant file can hold them: control characters become blanks and a
-// letter that Windows-1252 lacks becomes its nearest letter (platform::nearestCp1252Text).
+// The fields as one line each: control characters become blanks (CR LF, one pasted line
+// break, becomes one blank), and blanks at both ends are removed.
+AdressFelder adresseBereinigt(const AdressFelder& felder);
+
+// The fields as the participant file can hold them: adresseBereinigt, then a letter that
+// Windows-1252 lacks becomes its nearest letter (platform::nearestCp1252Text).
 AdressFelder adresseSpeicherbar(const AdressFelder& felder);
 
 // The German message that tells how the entered fields will be stored when some of their
-// letters had to be replaced; empty when every letter is stored as entered.
+// letters had to be replaced; empty when every letter is stored as entered. Blanks and line
+// breaks that adresseBereinigt removes are no replacement.
 QString adresseErsatzMeldung(const AdressFelder& eingabe, const AdressFelder& gespeichert);
+
+// The entry the selection makes of the fields once they are stored ("Vorname Name"), cut as
+// the selection file cuts it, to 50 bytes of Windows-1252; empty when the whole entry fits.
+// The selection, the tables and their print show the player under the cut entry.
+QString adresseAuswahlGekuerzt(const AdressFelder& felder);
+
+// The question before a participant is deleted, naming the record: "Tom Wagner löschen?"
+// (Vorname Name, as the selection shows the player).
+QString adresseLoeschFrage(const TAdressRec& adresse);
 
 // Where a participant stands in the file: `position` counts from 1.
 struct AdressFund {

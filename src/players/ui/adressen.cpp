@@ -70,8 +70,6 @@ public:
     }
 };
 
-const QString kLoeschFrage = QStringLiteral("Wollen Sie diese Adresse wirklich löschen ??");
-
 QPushButton* knopf(QWidget* parent, const char* name, const QString& text,
                    const QString& zugriffsname, const QString& beschreibung)
 {
@@ -145,6 +143,8 @@ void TAdressen::fensterAufbauen()
         raster->addWidget(edit, zeile, 1);
         *feld.edit = edit;
         ++zeile;
+        if (feld.edit == &Edit4)
+            kuerzungshinweisAnlegen(*raster, zeile++);
     }
 
     GroupBox2 = new QGroupBox(QStringLiteral("Bereits vorhandene Namen"), this);
@@ -184,6 +184,9 @@ void TAdressen::fensterAufbauen()
     connect(Button3, &QPushButton::clicked, this, &TAdressen::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TAdressen::Button4Click);
     connect(Edit4, &QLineEdit::textChanged, this, &TAdressen::Edit4Change);
+    connect(Edit3, &QLineEdit::textChanged, this, &TAdressen::kuerzungZeigen);
+    connect(Edit4, &QLineEdit::textChanged, this, &TAdressen::kuerzungZeigen);
+    wiederherstellungVerfolgen();
     // An entry counts as picked when it becomes the current one, by mouse or by keyboard, and
     // again when it is clicked once more, which brings back its stored data.
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int zeile) {
@@ -244,6 +247,7 @@ AdressFelder TAdressen::felder() const
 
 void TAdressen::felderSetzen(const AdressFelder& f)
 {
+    m_felderStand = f;
     Edit3->setText(f.name);
     Edit4->setText(f.vorname);
     Edit5->setText(f.strasse);
@@ -310,8 +314,11 @@ void TAdressen::adresse_einfuegen()
 
 void TAdressen::adresse_loeschen(const AdressFund& fund)
 {
+    if (fund.position < 1 || fund.position > m_bestand.adressen().size())
+        return;
     // Enter keeps the participant: only a deliberate "Ja" deletes.
-    const platform::Answer antwort = platform::showMessage({.text = kLoeschFrage,
+    const QString frage = adresseLoeschFrage(m_bestand.adressen().at(fund.position - 1));
+    const platform::Answer antwort = platform::showMessage({.text = frage,
                                                             .buttons = platform::Buttons::YesNo,
                                                             .icon = platform::Icon::Warning,
                                                             .title = {},

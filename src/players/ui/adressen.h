@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class QGridLayout;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -34,8 +35,9 @@ public:
     void adresse_laden();
     // Fills the entry fields from the last record whose list entry is the selected entry text.
     void adresse_einfuegen();
-    // Asks, removes the found record on Yes, then empties the fields and fills the list anew
-    // from the records held. A removal that cannot be written keeps the fields as they are.
+    // Asks, naming the person of the found record, removes it on Yes, then empties the fields
+    // and fills the list anew from the records held. A removal that cannot be written keeps
+    // the fields as they are.
     void adresse_loeschen(const AdressFund& fund);
 
     AdressFelder felder() const;
@@ -77,6 +79,12 @@ private:
     bool pfeiltasteLosgelassen(int taste, bool abwaertsWeiter);
     void listeAufbauen();
     void listeNachSpeichern(const Adressbestand::Erfassung& erfassung);
+    // adressen_kuerzung.cpp: the hint under the name fields.
+    void kuerzungshinweisAnlegen(QGridLayout& raster, int zeile);
+    void kuerzungZeigen();
+    // adressen_wiederherstellung.cpp: a participant file put back by a restore.
+    void wiederherstellungVerfolgen();
+    void dateiWiederhergestellt();
 
     QGroupBox* GroupBox1 = nullptr;  // "Personendaten"
     QGroupBox* GroupBox2 = nullptr;  // "Bereits vorhandene Namen"
@@ -94,7 +102,11 @@ private:
     QPushButton* Button3 = nullptr;  // "Löschen"
     QPushButton* Button4 = nullptr;  // "Hilfe"
 
+    // Under the name fields, shown while the selection would shorten the name.
+    QLabel* kuerzungsHinweis = nullptr;
+
     QString m_auswahltext;
+    AdressFelder m_felderStand;   // the fields as the window last filled them
     Adressbestand m_bestand;      // the participants, as the file holds them
     SortierteAdressliste m_liste; // the entries of ListBox1
     bool m_listeVeraltet = false; // the file was read anew since ListBox1 was filled

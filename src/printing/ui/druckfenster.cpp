@@ -1,5 +1,6 @@
 #include "printing/ui/druckfenster.h"
 
+#include "core/base/datenmelder.h"
 #include "core/base/optionen.h"
 #include "platform/base/clock.h"
 #include "platform/ui/help.h"
@@ -77,6 +78,12 @@ TForm14::TForm14(QWidget* parent)
     setObjectName(QStringLiteral("Form14"));
     setWindowTitle(QStringLiteral("Drucken"));
     fensterAufbauen();
+    // A restore of the participant file or of the settings (font and size) shows at once.
+    connect(&Datenmelder::instanz(), &Datenmelder::dateiErsetzt, this, [this](const QString& pfad) {
+        if (isVisible() && (Datenmelder::betrifft(pfad, adressdateiPfad()) ||
+                            Datenmelder::betrifft(pfad, optionenDatei())))
+            neuAufbauen();
+    });
 }
 
 TForm14::~TForm14() = default;
@@ -211,8 +218,12 @@ void TForm14::drucken_adressen()
 
 void TForm14::neuAufbauenWennGeaendert()
 {
-    if (dateistand() == m_stand)
-        return;
+    if (dateistand() != m_stand)
+        neuAufbauen();
+}
+
+void TForm14::neuAufbauen()
+{
     const TNicePreview::Ansicht ansicht = NicePreview1->ansicht();
     drucken_adressen();
     NicePreview1->ansichtSetzen(ansicht);

@@ -62,6 +62,8 @@ private:
     void bedienelementeFuellen();
     void knoepfePlatzieren();
     void neuAufbauenWennGeaendert();
+    // drucken_adressen, keeping the zoom and the page shown.
+    void neuAufbauen();
 
     TNicePreview* NicePreview1 = nullptr;
     QFrame* Panel1 = nullptr;
