@@ -19,11 +19,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -89,6 +93,7 @@ private Q_SLOTS:
     void commandsTheHelpDescribesAreEnabled();
     void helpWindowShowsThePictures();
     void helpIsLegibleInEveryStyle();
+    void qtDialogsAndMenusReadGerman();
 };
 
 void TestStart::commandsWithAWindowAreEnabled_data()
@@ -446,6 +451,40 @@ void TestStart::helpIsLegibleInEveryStyle()
         }
     }
     QVERIFY(stuecke > 50);
+}
+
+// Qt's own windows and menus speak German as the program does: the file dialog (Qt's own, not
+// the desktop's, as the program shows it) and the context menu of an entry field.
+void TestStart::qtDialogsAndMenusReadGerman()
+{
+    TempDataFolder folder;
+    MessageRecorder messages;
+    optionen_lesen();
+    const auto form = programmAufbauen();
+
+    QFileDialog dialog(form.get());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    auto* knoepfe = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(knoepfe);
+    QStringList beschriftungen;
+    for (const QAbstractButton* b : knoepfe->buttons())
+        beschriftungen << b->text().remove(QLatin1Char('&'));
+    beschriftungen.sort();
+    QCOMPARE(beschriftungen,
+             (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Speichern")}));
+    QCOMPARE(dialog.labelText(QFileDialog::LookIn), QStringLiteral("Suchen in:"));
+
+    QLineEdit feld;
+    const std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());
+    QStringList eintraege;
+    for (const QAction* a : menue->actions())
+        if (!a->isSeparator())
+            eintraege << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    QVERIFY2(eintraege.contains(QStringLiteral("Alles auswählen")),
+             qPrintable(eintraege.join(QLatin1Char('|'))));
+    QVERIFY2(eintraege.contains(QStringLiteral("Rückgängig")),
+             qPrintable(eintraege.join(QLatin1Char('|'))));
 }
 
 int main(int argc, char** argv)
