@@ -94,6 +94,7 @@ private Q_SLOTS:
     void helpWindowShowsThePictures();
     void helpIsLegibleInEveryStyle();
     void qtDialogsAndMenusReadGerman();
+    void unreadableStyleFileIsToldOnceAtStart();
 };
 
 void TestStart::commandsWithAWindowAreEnabled_data()
@@ -485,6 +486,23 @@ void TestStart::qtDialogsAndMenusReadGerman()
              qPrintable(eintraege.join(QLatin1Char('|'))));
     QVERIFY2(eintraege.contains(QStringLiteral("Rückgängig")),
              qPrintable(eintraege.join(QLatin1Char('|'))));
+}
+
+// A style file that cannot be read (here a folder in its place) is said once while the start
+// builds the windows; the program goes on in "Windows".
+void TestStart::unreadableStyleFileIsToldOnceAtStart()
+{
+    TempDataFolder folder;
+    MessageRecorder messages;
+    QVERIFY(QDir().mkdir(folder.file(QStringLiteral("Styledat.txt"))));
+    optionen_lesen();
+    const auto form = programmAufbauen();
+    QCOMPARE(appearance::StyleManager::activeStyleName(), QStringLiteral("Windows"));
+    const QString pfad = QDir::toNativeSeparators(folder.file(QStringLiteral("Styledat.txt")));
+    const QStringList ueberStil = messages.texts().filter(pfad);
+    QCOMPARE(ueberStil.size(), 1);
+    QVERIFY2(ueberStil.first().contains(QStringLiteral("konnte nicht gelesen werden")),
+             qPrintable(ueberStil.first()));
 }
 
 int main(int argc, char** argv)
