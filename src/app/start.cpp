@@ -25,6 +25,9 @@
 #include <QListWidget>
 
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace
 {
@@ -67,8 +70,22 @@ void fensterVerbinden(TForm1& Form1)
 
 } // namespace
 
+bool qtUebersetzungLaden()
+{
+    static bool geladen = false;
+    if (geladen)
+        return true;
+    auto uebersetzer = std::make_unique<QTranslator>(qApp);
+    if (!uebersetzer->load(QStringLiteral("qtbase_de"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    geladen = QCoreApplication::installTranslator(uebersetzer.release());
+    return geladen;
+}
+
 std::unique_ptr<TForm1> programmAufbauen()
 {
+    qtUebersetzungLaden();
     // The stored style goes into force before the windows are built, so that they are polished
     // once; where it is damaged or unknown the design's style stays and style_lesen tells so.
     if (!gespeichertenStilVorabSetzen())
@@ -82,8 +99,26 @@ std::unique_ptr<TForm1> programmAufbauen()
 
 bool startFreigeben()
 {
-    if (datenordnerSperren() != platform::InstanceLockState::HeldElsewhere)
+    switch (datenordnerSperren()) {
+    case platform::InstanceLockState::Held:
+    case platform::InstanceLockState::Unguarded:
         return true;
+    case platform::InstanceLockState::HeldOnOtherHost:
+        // Whether the copy there still runs cannot be seen from here: the user knows.
+        if (platform::showMessage(fremderRechnerFrage(datenordnerInhaber().host)) !=
+            platform::Answer::Yes)
+            return false;
+        if (datenordnerUebernehmen())
+            return true;
+        platform::showMessage(QStringLiteral("Die Sperrdatei\n%1\nkonnte nicht entfernt werden. "
+                                             "Bitte löschen Sie sie von Hand, wenn Zorbel-Master "
+                                             "auf keinem anderen Computer mehr läuft.")
+                                  .arg(QDir::toNativeSeparators(sperrdatei())),
+                              platform::Buttons::Ok, platform::Icon::Warning);
+        return false;
+    case platform::InstanceLockState::HeldElsewhere:
+        break;
+    }
     platform::showMessage(zweiterStartMeldung(), platform::Buttons::Ok, platform::Icon::Warning);
     return false;
 }
@@ -92,10 +127,13 @@ int programmStarten()
 {
     // The data folder first: two copies on one data folder would each save their whole
     // settings over the other's, so the lock comes before the settings are read.
+    qtUebersetzungLaden();
     platform::setDataFolderFromProgram();
     if (!startFreigeben())
         return 1;
-    platform::showFileError(optionen_lesen());
+    // Once, before the first window: a settings file that cannot be read or holds a game mode
+    // the program does not know.
+    platform::showMessages(optionenBeimStartLesen().messages);
     platform::removeTemporarySaveFiles(Datenordner);
     platform::randomize();
     QApplication::setWindowIcon(bildIcon(QStringLiteral("zorbel-master")));

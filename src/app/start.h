@@ -10,8 +10,15 @@
 // closes. Returns the program's exit code.
 int programmStarten();
 
+// Qt's own texts (the file and print dialogs, the context menu of entry fields) in German, as
+// the rest of the program. Where Qt's German translations are not installed they stay English
+// and false is returned; nothing is said. Loaded once, whoever asks first.
+bool qtUebersetzungLaden();
+
 // Whether this copy of the program may run on the data folder. When another running copy
 // holds it, shows the German message and returns false: nothing has been read or written.
+// A lock left by another computer is no proof of a running copy: the user is asked, naming that
+// computer and the lock file, whether to start all the same ("Nein" ends the start).
 // Where no lock file can be made (a read-only data folder) the program runs without the guard.
 bool startFreigeben();
 

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 #include <cstdio>
 #include <unistd.h>
@@ -81,6 +82,33 @@ private:
     QString m_antwort;
 };
 
+// A lock file as QLockFile writes it: process id, program, computer, machine id, boot id.
+QByteArray sperrInhalt(qint64 pid, const QString& rechner, const QByteArray& maschine)
+{
+    return QByteArray::number(pid) + "\nzorbel-master\n" + rechner.toUtf8() + '\n' + maschine +
+           '\n' + QSysInfo::bootUniqueId() + '\n';
+}
+
+// A process of another program, running while the object lives.
+class FremderProzess
+{
+public:
+    FremderProzess()
+    {
+        m_prozess.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        m_prozess.waitForStarted(10000);
+    }
+    ~FremderProzess()
+    {
+        m_prozess.kill();
+        m_prozess.waitForFinished(10000);
+    }
+    qint64 pid() const { return m_prozess.processId(); }
+
+private:
+    QProcess m_prozess;
+};
+
 qint64 inhaberDerSperre()
 {
     QLockFile sperre(sperrdatei());
@@ -103,6 +131,10 @@ private Q_SLOTS:
     void otherDataFoldersAreNotBlocked();
     void lockFileIsNoDataFile();
     void withoutAGuardWhereNoLockFileCanBeMade();
+    void lockOfAnotherComputerAsksBeforeStarting_data();
+    void lockOfAnotherComputerAsksBeforeStarting();
+    void lockOfAProcessIdNowRunningAnotherProgramIsTakenOver();
+    void otherProgramsAreToldFromOurs();
 };
 
 void TestEinzelstart::secondStartEndsWithAMessageAndTouchesNoFile()
@@ -205,6 +237,101 @@ void TestEinzelstart::withoutAGuardWhereNoLockFileCanBeMade()
     QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(frei);
     QVERIFY(messages.texts().isEmpty());
+}
+
+void TestEinzelstart::lockOfAnotherComputerAsksBeforeStarting_data()
+{
+    QTest::addColumn<QString>("antwort"); // "Ja", "Nein" or the Enter key on the real box
+    QTest::addColumn<QString>("rechner");
+    QTest::addColumn<bool>("gestartet");
+    QTest::newRow("start all the same") << "Ja"
+                                        << "Vereinsheim-PC" << true;
+    QTest::newRow("no") << "Nein"
+                        << "Vereinsheim-PC" << false;
+    QTest::newRow("Enter presses Nein") << "Enter"
+                                        << "Vereinsheim-PC" << false;
+    // Two computers of the same name (live systems): the machine id tells them apart.
+    QTest::newRow("same name, another machine") << "Nein"
+                                                << "" << false;
+}
+
+// A data folder on a USB stick or a network share, left locked by a crash on another computer:
+// the lock is no proof of a running copy, so the start names that computer and the lock file
+// and starts only when told to.
+void TestEinzelstart::lockOfAnotherComputerAsksBeforeStarting()
+{
+    QFETCH(QString, antwort);
+    QFETCH(QString, rechner);
+    QFETCH(bool, gestartet);
+    TempDataFolder data;
+    FremderProzess fremd; // whatever runs here under the process id means nothing
+    const bool gleicherName = rechner.isEmpty();
+    const QByteArray sperre =
+        gleicherName ? sperrInhalt(fremd.pid(), QSysInfo::machineHostName(), "0123456789abcdef")
+                     : sperrInhalt(fremd.pid(), rechner, "0123456789abcdef");
+    QVERIFY(writeFileBytes(sperrdatei(), sperre));
+
+    bool frei = false;
+    QStringList texte;
+    if (antwort == "Enter") {
+        KeyOnMessageBoxes enter(Qt::Key_Return);
+        frei = startFreigeben();
+        texte = enter.texts();
+    } else {
+        MessageRecorder messages;
+        messages.answerNext(antwort == "Ja" ? platform::Answer::Yes : platform::Answer::No);
+        frei = startFreigeben();
+        texte = messages.texts();
+        QCOMPARE(messages.messages().size(), 1);
+        const platform::Message& frage = messages.messages().first();
+        QCOMPARE(frage.buttons, platform::Buttons::YesNo);
+        QCOMPARE(frage.defaultAnswer, std::optional(platform::Answer::No));
+        QCOMPARE(frage.yesText, QStringLiteral("Trotzdem starten"));
+    }
+    QCOMPARE(frei, gestartet);
+    QCOMPARE(texte.size(), 1);
+    const QString text = texte.first();
+    QVERIFY2(text.contains(QStringLiteral("\"%1\"").arg(gleicherName ? QSysInfo::machineHostName()
+                                                                     : rechner)),
+             qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(sperrdatei())), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("läuft bereits")), qPrintable(text));
+    if (gestartet)
+        QCOMPARE(inhaberDerSperre(), QCoreApplication::applicationPid());
+    else
+        QCOMPARE(readFileBytes(sperrdatei()), sperre);
+}
+
+// A lock of this computer whose process id now belongs to another program (the copy crashed,
+// the number was given to another process) is stale.
+void TestEinzelstart::lockOfAProcessIdNowRunningAnotherProgramIsTakenOver()
+{
+    TempDataFolder data;
+    MessageRecorder messages;
+    FremderProzess fremd;
+    QVERIFY(fremd.pid() > 0);
+    QVERIFY(writeFileBytes(sperrdatei(), sperrInhalt(fremd.pid(), QSysInfo::machineHostName(),
+                                                     QSysInfo::machineUniqueId())));
+    QVERIFY(startFreigeben());
+    QVERIFY(messages.texts().isEmpty());
+    QCOMPARE(inhaberDerSperre(), QCoreApplication::applicationPid());
+}
+
+void TestEinzelstart::otherProgramsAreToldFromOurs()
+{
+    QVERIFY(!platform::processRunsAnotherProgram(QCoreApplication::applicationPid()));
+    qint64 beendet = 0;
+    {
+        FremderProzess fremd;
+        QVERIFY(platform::processRunsAnotherProgram(fremd.pid()));
+        beendet = fremd.pid();
+        // A copy of this program in another process is ours.
+        TempDataFolder anderer;
+        ZweiterProzess zweiter(anderer.path());
+        QCOMPARE(zweiter.antwort(), QStringLiteral("gehalten"));
+        QVERIFY(!platform::processRunsAnotherProgram(zweiter.pid()));
+    }
+    QVERIFY(platform::processRunsAnotherProgram(beendet)); // gone
 }
 
 int main(int argc, char** argv)

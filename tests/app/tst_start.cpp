@@ -19,11 +19,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -89,6 +93,8 @@ private Q_SLOTS:
     void commandsTheHelpDescribesAreEnabled();
     void helpWindowShowsThePictures();
     void helpIsLegibleInEveryStyle();
+    void qtDialogsAndMenusReadGerman();
+    void unreadableStyleFileIsToldOnceAtStart();
 };
 
 void TestStart::commandsWithAWindowAreEnabled_data()
@@ -446,6 +452,57 @@ void TestStart::helpIsLegibleInEveryStyle()
         }
     }
     QVERIFY(stuecke > 50);
+}
+
+// Qt's own windows and menus speak German as the program does: the file dialog (Qt's own, not
+// the desktop's, as the program shows it) and the context menu of an entry field.
+void TestStart::qtDialogsAndMenusReadGerman()
+{
+    TempDataFolder folder;
+    MessageRecorder messages;
+    optionen_lesen();
+    const auto form = programmAufbauen();
+
+    QFileDialog dialog(form.get());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    auto* knoepfe = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(knoepfe);
+    QStringList beschriftungen;
+    for (const QAbstractButton* b : knoepfe->buttons())
+        beschriftungen << b->text().remove(QLatin1Char('&'));
+    beschriftungen.sort();
+    QCOMPARE(beschriftungen,
+             (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Speichern")}));
+    QCOMPARE(dialog.labelText(QFileDialog::LookIn), QStringLiteral("Suchen in:"));
+
+    QLineEdit feld;
+    const std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());
+    QStringList eintraege;
+    for (const QAction* a : menue->actions())
+        if (!a->isSeparator())
+            eintraege << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    QVERIFY2(eintraege.contains(QStringLiteral("Alles auswählen")),
+             qPrintable(eintraege.join(QLatin1Char('|'))));
+    QVERIFY2(eintraege.contains(QStringLiteral("Rückgängig")),
+             qPrintable(eintraege.join(QLatin1Char('|'))));
+}
+
+// A style file that cannot be read (here a folder in its place) is said once while the start
+// builds the windows; the program goes on in "Windows".
+void TestStart::unreadableStyleFileIsToldOnceAtStart()
+{
+    TempDataFolder folder;
+    MessageRecorder messages;
+    QVERIFY(QDir().mkdir(folder.file(QStringLiteral("Styledat.txt"))));
+    optionen_lesen();
+    const auto form = programmAufbauen();
+    QCOMPARE(appearance::StyleManager::activeStyleName(), QStringLiteral("Windows"));
+    const QString pfad = QDir::toNativeSeparators(folder.file(QStringLiteral("Styledat.txt")));
+    const QStringList ueberStil = messages.texts().filter(pfad);
+    QCOMPARE(ueberStil.size(), 1);
+    QVERIFY2(ueberStil.first().contains(QStringLiteral("konnte nicht gelesen werden")),
+             qPrintable(ueberStil.first()));
 }
 
 int main(int argc, char** argv)

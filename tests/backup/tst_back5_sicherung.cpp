@@ -19,6 +19,7 @@ private Q_SLOTS:
     void backupIntoTheDataFolderItself_data();
     void backupIntoTheDataFolderItself();
     void manualBackupIntoAFolderTheSettingsCannotHold();
+    void settingsThatCannotBeWrittenAreReportedOnce();
 };
 
 void TestBack5Sicherung::backupIntoEmptyTargetCopiesTheDataFilesAndStoresTheTarget_data()
@@ -259,6 +260,24 @@ void TestBack5Sicherung::manualBackupIntoAFolderTheSettingsCannotHold()
              qPrintable(text));
     QCOMPARE(run.messages.messages().first().icon, platform::Icon::Warning);
     QCOMPARE(storedSettings().SicherungsPfad.str(), QStringLiteral("/srv/erst"));
+}
+
+// The backup stores its folder in the settings before and after making it; a settings file that
+// cannot be written is one failure and one message.
+void TestBack5Sicherung::settingsThatCannotBeWrittenAreReportedOnce()
+{
+    Run run;
+    QVERIFY(QFile::remove(optionenDatei()));
+    QVERIFY(QDir().mkdir(optionenDatei()));
+    QTemporaryDir elsewhere;
+    Window win;
+    win.edit("Edit2")->setText(elsewhere.filePath("Sicherung"));
+    win.click("Button1");
+    const QStringList ueberEinstellungen =
+        run.messages.texts().filter(QDir::toNativeSeparators(optionenDatei()));
+    QCOMPARE(ueberEinstellungen.size(), 1);
+    QVERIFY2(ueberEinstellungen.first().contains("konnte nicht gespeichert werden"),
+             qPrintable(ueberEinstellungen.first()));
 }
 
 int main(int argc, char** argv)

@@ -51,6 +51,9 @@ private Q_SLOTS:
     void saveThatCannotBeWrittenKeepsValuesAndTellsWhy();
     void unreadableFileRunsWithDefaults();
     void textRoundTrip();
+    void startTellsOnceWhatBecameOfTheFile_data();
+    void startTellsOnceWhatBecameOfTheFile();
+    void unchangedSettingsAreNotSavedAgain();
 };
 
 void TestOptionen::firstStartWritesTheDefaults()
@@ -206,6 +209,97 @@ void TestOptionen::textRoundTrip()
     QCOMPARE(saved.mid(54, 27), QByteArray("/media/\xDC"
                                            "bungsabende/Gr\xF6\xDF"
                                            "e \x80"));
+}
+
+void TestOptionen::startTellsOnceWhatBecameOfTheFile_data()
+{
+    QTest::addColumn<QString>("datei"); // "folder", "missing" or the game mode stored
+    QTest::addColumn<int>("spielmodus");
+    QTest::addColumn<QString>("meldung"); // empty: nothing to tell
+    QTest::newRow("a folder in its place") << "folder" << 0 << "konnte nicht gelesen werden";
+    QTest::newRow("first start") << "missing" << 0 << "";
+    QTest::newRow("game mode 2") << "2" << 0 << "unbekannte Spielmodus 2.";
+    QTest::newRow("game mode -1") << "-1" << 0 << "unbekannte Spielmodus -1.";
+    QTest::newRow("doubles") << "1" << 1 << "";
+    QTest::newRow("singles") << "0" << 0 << "";
+}
+
+// The start reads the settings once and says, once, what it could not use; a game mode other
+// than singles or doubles would seat nobody, so it is read as singles.
+void TestOptionen::startTellsOnceWhatBecameOfTheFile()
+{
+    QFETCH(QString, datei);
+    QFETCH(int, spielmodus);
+    QFETCH(QString, meldung);
+    TempDataFolder folder;
+    const QString pfad = folder.file(QStringLiteral("Zorbeln.opt"));
+    if (datei == "folder") {
+        QVERIFY(QDir().mkdir(pfad));
+    } else if (datei != "missing") {
+        QByteArray file = firstStartFile();
+        qToLittleEndian<qint32>(datei.toInt(), file.data() + 680);
+        qToLittleEndian<qint32>(1, file.data() + 672); // AutoSicherung
+        QVERIFY(writeFileBytes(pfad, file));
+    }
+    Optionen.AutoSicherung = 1; // left over in memory: a start must not keep it
+
+    const platform::Read<TOptionenRec> gelesen = optionenBeimStartLesen();
+
+    QCOMPARE(Optionen.Spielmodus, spielmodus);
+    QCOMPARE(gelesen.value.Spielmodus, spielmodus);
+    QCOMPARE(Optionen.AutoSicherung, datei == "folder" || datei == "missing" ? 0 : 1);
+    QCOMPARE(gelesen.missing, datei == "missing");
+    QCOMPARE(gelesen.file.ok, datei != "folder");
+    if (meldung.isEmpty()) {
+        QVERIFY(gelesen.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(gelesen.messages.size(), 1);
+    const QString text = gelesen.messages.first().text;
+    QVERIFY2(text.contains(meldung), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(pfad)), qPrintable(text));
+    if (datei == "folder")
+        QVERIFY2(text.contains(QStringLiteral("Standard-Einstellungen")), qPrintable(text));
+    else
+        QVERIFY2(text.contains(QStringLiteral("Einzelspiele")), qPrintable(text));
+    // The file stays as it is until a setting is saved.
+    if (datei == "folder")
+        QVERIFY(QFileInfo(pfad).isDir());
+    else
+        QCOMPARE(intAt(readFileBytes(pfad), 680), datei.toInt());
+}
+
+// What the file holds as far as the run knows: read at start, written or tried by a save. A
+// save that failed has told so; the same record is not saved (and reported) a second time.
+void TestOptionen::unchangedSettingsAreNotSavedAgain()
+{
+    TempDataFolder folder;
+    QByteArray file = firstStartFile();
+    qToLittleEndian<qint32>(2, file.data() + 680);
+    QVERIFY(writeFileBytes(folder.file(QStringLiteral("Zorbeln.opt")), file));
+    optionen_lesen();
+    QVERIFY(optionenUngespeichert()); // game mode 2 read as 0: the file still holds 2
+    QVERIFY(optionen_speichern());
+    QVERIFY(!optionenUngespeichert());
+    QCOMPARE(intAt(readFileBytes(folder.file(QStringLiteral("Zorbeln.opt"))), 680), 0);
+
+    Optionen.Spielmodus = 1;
+    QVERIFY(optionenUngespeichert());
+    QVERIFY(QFile::remove(folder.file(QStringLiteral("Zorbeln.opt"))));
+    QVERIFY(QDir().mkdir(folder.file(QStringLiteral("Zorbeln.opt"))));
+    QVERIFY(!optionen_speichern());
+    QVERIFY(!optionenUngespeichert()); // tried and reported
+    Optionen.AutoSicherung = 1;
+    QVERIFY(optionenUngespeichert());
+
+    // Settings of another data folder say nothing about this one.
+    optionen_lesen();
+    QVERIFY(optionenUngespeichert()); // unreadable: nothing is known of the file
+    TempDataFolder anderer;
+    optionen_lesen();
+    QVERIFY(!optionenUngespeichert());
+    TempDataFolder dritter;
+    QVERIFY(optionenUngespeichert());
 }
 
 QTEST_GUILESS_MAIN(TestOptionen)

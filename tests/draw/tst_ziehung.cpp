@@ -89,6 +89,7 @@ private Q_SLOTS:
     void namesWithLineBreaksAreSeatedOnceEach();
     void drawThatWouldSeatNobodyKeepsTheStoredSeating_data();
     void drawThatWouldSeatNobodyKeepsTheStoredSeating();
+    void settingsThatFailedToSaveAreNotReportedAgain();
 };
 
 void TestZiehung::seatsFollowTheRules_data()
@@ -121,8 +122,6 @@ void TestZiehung::seatsFollowTheRules_data()
     QTest::newRow("doubles, 2 tables, 256 players") << 2 << 1 << 256 << voll2 << 8;
     QTest::newRow("doubles, 2 tables, 257 players: every seat filled")
         << 2 << 1 << 257 << voll2 << 8;
-    QTest::newRow("unknown game mode places nobody")
-        << 4 << 2 << 16 << QStringLiteral("1:|2:|3:|4:") << 0;
 }
 
 void TestZiehung::seatsFollowTheRules()
@@ -493,14 +492,22 @@ void TestZiehung::namesWithLineBreaksAreSeatedOnceEach()
 
 void TestZiehung::drawThatWouldSeatNobodyKeepsTheStoredSeating_data()
 {
-    QTest::addColumn<bool>("auswahlLeer"); // an empty selection file instead of none
-    QTest::newRow("no selection file after a restart") << false;
-    QTest::newRow("empty selection file") << true;
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("no selection file after a restart") << "no selection"
+                                                       << "keine Spieler ausgewählt";
+    QTest::newRow("empty selection file") << "empty selection"
+                                          << "keine Spieler ausgewählt";
+    QTest::newRow("game mode 2") << "mode 2"
+                                 << "Spielmodus 2 ist weder";
+    QTest::newRow("game mode -1") << "mode -1"
+                                  << "Spielmodus -1 ist weder";
 }
 
 void TestZiehung::drawThatWouldSeatNobodyKeepsTheStoredSeating()
 {
-    QFETCH(bool, auswahlLeer);
+    QFETCH(QString, fall);
+    QFETCH(QString, grund);
     TempDataFolder folder;
     vorbereiten(kEinzel);
     auswahlVon(6);
@@ -509,10 +516,12 @@ void TestZiehung::drawThatWouldSeatNobodyKeepsTheStoredSeating()
     QVERIFY(!alleNamen(tischLesen(3).value).isEmpty());
     // The program starts again: the pool file of the last evening is still there.
     vorbereiten(kEinzel);
-    if (auswahlLeer)
+    if (fall == "empty selection")
         QVERIFY(auswahlSchreiben(auswahldatei2(), {}));
-    else
+    else if (fall == "no selection")
         QVERIFY(QFile::remove(auswahldatei2()));
+    else
+        Optionen.Spielmodus = fall.mid(5).toInt();
     QVERIFY(QFile::exists(QStringLiteral("Str_list.txt")));
 
     const Ziehungsergebnis ergebnis = personen_zuweisen3t();
@@ -521,9 +530,34 @@ void TestZiehung::drawThatWouldSeatNobodyKeepsTheStoredSeating()
     QCOMPARE(readFileBytes(tischdateiPfad(3)), gespeichert);
     QCOMPARE(ergebnis.meldungen.size(), 1);
     QCOMPARE(ergebnis.meldungen.first().icon, platform::Icon::Warning);
-    QVERIFY2(ergebnis.meldungen.first().text.contains(
-                 QStringLiteral("Die gespeicherte Tischbelegung bleibt unverändert.")),
-             qPrintable(ergebnis.meldungen.first().text));
+    const QString text = ergebnis.meldungen.first().text;
+    QVERIFY2(text.contains(grund), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Die gespeicherte Tischbelegung bleibt unverändert.")),
+             qPrintable(text));
+}
+
+// "Auswahl speichern" saves the settings and then draws; a settings file that cannot be
+// written has been reported by the save, and the draw does not say it a second time.
+void TestZiehung::settingsThatFailedToSaveAreNotReportedAgain()
+{
+    TempDataFolder folder;
+    vorbereiten(kDoppel);
+    auswahlVon(8);
+    QVERIFY(QDir().mkdir(optionenDatei()));
+    QVERIFY(!optionen_speichern());
+
+    const Ziehungsergebnis ergebnis = personen_zuweisen2t();
+    QVERIFY(ergebnis.gespeichert);
+    QVERIFY2(
+        ergebnis.meldungen.isEmpty(),
+        qPrintable(ergebnis.meldungen.isEmpty() ? QString() : ergebnis.meldungen.first().text));
+
+    // A setting changed since is saved by the draw, and its failure told.
+    Optionen.Spielmodus = kEinzel;
+    const Ziehungsergebnis danach = personen_zuweisen2t();
+    QCOMPARE(danach.meldungen.size(), 1);
+    QVERIFY2(danach.meldungen.first().text.contains(QStringLiteral("Zorbeln.opt")),
+             qPrintable(danach.meldungen.first().text));
 }
 
 QTEST_GUILESS_MAIN(TestZiehung)

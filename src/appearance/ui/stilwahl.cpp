@@ -37,6 +37,16 @@ QString storedStyleName()
     return name.isEmpty() ? appearance::kPlatformStyleName : name;
 }
 
+// A style file that is there but cannot be read (a folder in its place, no permission) is said
+// once, at start; a missing one is no failure.
+void unlesbareStilDateiMelden()
+{
+    const platform::Read<QByteArray> lesung = platform::readFile(platform::dataFile(kStyleFile), 1);
+    platform::showFileError(lesung.file,
+                            QStringLiteral("Die Fenster werden im Stil \"%1\" gezeigt.")
+                                .arg(appearance::kPlatformStyleName));
+}
+
 } // namespace
 
 bool gespeichertenStilVorabSetzen()
@@ -48,6 +58,7 @@ bool gespeichertenStilVorabSetzen()
 
 bool style_lesen()
 {
+    unlesbareStilDateiMelden();
     const QString name = storedStyleName();
     const bool damaged =
         appearance::isDamagedStyleName(name, appearance::StyleManager::styleNames());

@@ -127,9 +127,10 @@ void TBack5::sichern()
     // cut or with "?" in it, it would name another folder.
     const bool merken = pruefung.speicherbar;
     z.zielordner = pruefung.ordner;
+    bool einstellungenGespeichert = true;
     if (merken) {
         sicherungsordnerMerken(z.zielordner);
-        platform::showFileError(optionen_speichern());
+        einstellungenGespeichert = platform::showFileError(optionen_speichern());
     }
 
     sanduhr(true);
@@ -144,7 +145,10 @@ void TBack5::sichern()
     z.quellordner = mitTrenner(z.quellordner);
     if (!z.zielNichtSpeichern && merken) {
         sicherungsordnerMerken(speicherform(z.zielordner));
-        platform::showFileError(optionen_speichern());
+        // A settings file that could not be written a moment ago has been reported once.
+        const platform::WriteResult zweiterVersuch = optionen_speichern();
+        if (einstellungenGespeichert)
+            platform::showFileError(zweiterVersuch);
     }
 
     Button1->setEnabled(false);

@@ -3,8 +3,11 @@
 #include "platform/base/datafolder.h"
 #include "platform/base/typedfile.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 TOptionenRec Optionen{};
 
@@ -44,9 +47,102 @@ void optionenStandardwerte(TOptionenRec& rec)
 namespace
 {
 
+// The record the file holds as far as this run knows: what was read at start, or what the last
+// save wrote or tried to write. Empty while the file could not be read.
+struct AufDatei {
+    QString pfad;
+    std::optional<TOptionenRec> rec;
+    void merken(const TOptionenRec& r)
+    {
+        pfad = optionenDatei();
+        rec = r;
+    }
+    void reset() { rec.reset(); }
+    // The record of the file the settings are kept in now (the data folder may have changed).
+    const TOptionenRec* zuletzt() const { return rec && pfad == optionenDatei() ? &*rec : nullptr; }
+};
+
+AufDatei& zuletztAufDatei()
+{
+    static AufDatei aufDatei;
+    return aufDatei;
+}
+
+bool gleich(const TOptionenRec& a, const TOptionenRec& b)
+{
+    return std::memcmp(&a, &b, sizeof(TOptionenRec)) == 0;
+}
+
 platform::WriteResult schreiben()
 {
+    zuletztAufDatei().merken(Optionen);
     return platform::writeFileAtomic(optionenDatei(), platform::recordsToBytes(QList{Optionen}));
+}
+
+const QString kMitStandardwerten =
+    QStringLiteral("Das Programm arbeitet mit den Standard-Einstellungen (Einzelspiele, keine "
+                   "automatische Datensicherung). Die Datei bleibt, wie sie ist, bis eine "
+                   "Einstellung gespeichert wird.");
+
+platform::Message spielmodusMeldung(std::int32_t gelesen)
+{
+    return {QStringLiteral("In der Datei \"%1\" steht der unbekannte Spielmodus %2.\n"
+                           "Es gilt der Spielmodus \"Einzelspiele\"; er wird beim nächsten "
+                           "Speichern der Einstellungen in die Datei geschrieben.")
+                .arg(QDir::toNativeSeparators(optionenDatei()))
+                .arg(gelesen),
+            platform::Buttons::Ok,
+            platform::Icon::Warning,
+            {},
+            {}};
+}
+
+// Loads the settings (see optionenBeimStartLesen); `angelegt` is the write of the defaults when
+// the file was missing.
+platform::Read<TOptionenRec> laden(platform::WriteResult& angelegt)
+{
+    platform::Read<TOptionenRec> lesung;
+    if (!QFileInfo::exists(optionenDatei())) {
+        lesung.missing = true;
+        angelegt = optionen_anlegen();
+        if (!angelegt)
+            lesung.messages.append(
+                platform::errorMessage(platform::fileErrorMessage(angelegt, kMitStandardwerten)));
+        lesung.value = Optionen;
+        return lesung;
+    }
+    // A short or damaged file must never leave the record with zeros where the program
+    // expects its defaults, so the bytes present are laid over the defaults.
+    TOptionenRec gelesen = Optionen;
+    optionenStandardwerte(gelesen);
+    const platform::Read<QByteArray> bytes =
+        platform::readFile(optionenDatei(), qsizetype(sizeof(TOptionenRec)));
+    lesung.file = bytes.file;
+    if (!bytes) {
+        // Unreadable (a folder in its place, no permission): run with the defaults and leave
+        // the file alone until the next save.
+        optionenStandardwerte(Optionen);
+        zuletztAufDatei().reset();
+        lesung.messages.append(
+            platform::errorMessage(platform::fileErrorMessage(bytes.file, kMitStandardwerten)));
+        lesung.value = Optionen;
+        return lesung;
+    }
+    std::memcpy(static_cast<void*>(&gelesen), bytes.value.constData(),
+                std::min(size_t(bytes.value.size()), sizeof(TOptionenRec)));
+    zuletztAufDatei().merken(gelesen);
+    Optionen = gelesen;
+    if (Optionen.Frei160 > 30)
+        Optionen.Frei160 = 22;
+    if (Optionen.Frei668 > 30)
+        Optionen.Frei668 = 5;
+    // Any other game mode would seat nobody at all.
+    if (Optionen.Spielmodus != 0 && Optionen.Spielmodus != 1) {
+        lesung.messages.append(spielmodusMeldung(Optionen.Spielmodus));
+        Optionen.Spielmodus = 0;
+    }
+    lesung.value = Optionen;
+    return lesung;
 }
 
 } // namespace
@@ -57,30 +153,29 @@ platform::WriteResult optionen_anlegen()
     return schreiben();
 }
 
+platform::Read<TOptionenRec> optionenBeimStartLesen()
+{
+    platform::WriteResult angelegt;
+    return laden(angelegt);
+}
+
 platform::WriteResult optionen_lesen()
 {
-    if (!QFileInfo::exists(optionenDatei()))
-        return optionen_anlegen();
-    // A short or damaged file must never leave the record with zeros where the program
-    // expects its defaults, so the bytes present are laid over the defaults.
-    TOptionenRec gelesen = Optionen;
-    optionenStandardwerte(gelesen);
-    if (!platform::readFirstRecordOver(optionenDatei(), gelesen)) {
-        // Unreadable (a folder in its place, no permission): run with the defaults and leave
-        // the file alone until the next save.
-        optionenStandardwerte(Optionen);
-        return {};
-    }
-    Optionen = gelesen;
-    if (Optionen.Frei160 > 30)
-        Optionen.Frei160 = 22;
-    if (Optionen.Frei668 > 30)
-        Optionen.Frei668 = 5;
-    return {};
+    platform::WriteResult angelegt;
+    laden(angelegt);
+    return angelegt;
 }
 
 platform::WriteResult optionen_speichern()
 {
     Optionen.Frei4 = 0;
     return schreiben();
+}
+
+bool optionenUngespeichert()
+{
+    TOptionenRec zuSpeichern = Optionen;
+    zuSpeichern.Frei4 = 0;
+    const TOptionenRec* zuletzt = zuletztAufDatei().zuletzt();
+    return !zuletzt || !gleich(zuSpeichern, *zuletzt);
 }

@@ -83,13 +83,26 @@ QString optionenDatei();
 
 // Loads the settings; a missing file is created with the defaults (the result tells whether
 // that write worked). A file shorter than the record is laid over the defaults. Frei160 and
-// Frei668 above 30 are replaced.
+// Frei668 above 30 are replaced, a game mode other than singles (0) or doubles (1) is read as
+// singles. A file that cannot be read (a folder in its place, no permission) leaves the
+// defaults in memory and the file as it is until the next save.
 platform::WriteResult optionen_lesen();
+
+// The load of the start, as optionen_lesen, with what the user is told once before the first
+// window: `file` is the read (!ok: unreadable, the run goes on with the defaults), `missing`
+// that the file was created, `messages` a file that could not be read or created and a game
+// mode that was replaced. `value` is the record now in memory.
+platform::Read<TOptionenRec> optionenBeimStartLesen();
 
 // Saves the whole record as it is in memory (Frei4 set to 0), creating the file when it is
 // missing. When the file cannot be written the values stay in memory and the result carries
 // the cause.
 platform::WriteResult optionen_speichern();
+
+// Whether the record in memory differs from the one the file holds as far as this run knows:
+// the one read at start, or the one the last save wrote or tried to write. A save that failed
+// has been reported; saving the same record again would only repeat that message.
+bool optionenUngespeichert();
 
 // Sets the record to the defaults and writes it.
 platform::WriteResult optionen_anlegen();

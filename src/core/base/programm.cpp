@@ -39,6 +39,38 @@ void datenordnerFreigeben()
     datenordnerSperre().reset();
 }
 
+platform::LockHolder datenordnerInhaber()
+{
+    const auto& sperre = datenordnerSperre();
+    return sperre ? sperre->holder() : platform::LockHolder{};
+}
+
+bool datenordnerUebernehmen()
+{
+    const auto& sperre = datenordnerSperre();
+    return sperre && sperre->takeOver();
+}
+
+platform::Message fremderRechnerFrage(const QString& rechner)
+{
+    platform::Message frage{
+        QStringLiteral("Das Datenverzeichnis\n%1\nist laut der Sperrdatei\n%2\nvon Zorbel-Master "
+                       "auf dem Computer \"%3\" belegt.\n\n"
+                       "Läuft Zorbel-Master dort noch, würden sich die beiden Programme "
+                       "gegenseitig die Einstellungen überschreiben: dann bitte dort "
+                       "weiterarbeiten. Wurde es dort beendet oder ist es abgestürzt (etwa beim "
+                       "Start von einem USB-Stick oder aus einem Netzwerkordner), können Sie hier "
+                       "trotzdem starten.")
+            .arg(QDir::toNativeSeparators(Datenordner), QDir::toNativeSeparators(sperrdatei()),
+                 rechner),
+        platform::Buttons::YesNo,
+        platform::Icon::Warning,
+        {},
+        platform::Answer::No};
+    frage.yesText = QStringLiteral("Trotzdem starten");
+    return frage;
+}
+
 QString zweiterStartMeldung()
 {
     return QStringLiteral("Zorbel-Master läuft bereits mit dem Datenverzeichnis\n%1\n\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/instancelock.h"
+#include "platform/base/message.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,9 +20,17 @@ QString sperrdatei();
 // datenordnerFreigeben). Touches no other file.
 platform::InstanceLockState datenordnerSperren();
 void datenordnerFreigeben();
+// Who holds the data folder when datenordnerSperren found it held.
+platform::LockHolder datenordnerInhaber();
+// Takes over the lock a copy on another computer left (HeldOnOtherHost), after the user agreed.
+bool datenordnerUebernehmen();
 
 // What a second start on the same data folder says before it ends.
 QString zweiterStartMeldung();
+
+// The question when the lock names another computer: it names that computer and the lock file;
+// Yes ("Trotzdem starten") starts all the same, No (the default) ends the start.
+platform::Message fremderRechnerFrage(const QString& rechner);
 
 // The message when the help file is missing: the text, a line break (carriage return and line
 // feed), the path on a line of its own.

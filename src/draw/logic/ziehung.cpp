@@ -72,6 +72,44 @@ platform::Message niemandAusgewaehlt()
             {}};
 }
 
+// A game mode the draw does not know (a damaged settings file) would seat nobody.
+platform::Message spielmodusUnbekannt(std::int32_t spielmodus)
+{
+    return {QStringLiteral("Es wurden keine Spieler ausgelost: der eingestellte Spielmodus %1 "
+                           "ist weder Einzel- noch Doppelspiele.\nBitte im Fenster \"Gruppen "
+                           "zusammenstellen\" Einzel- oder Doppelspiele wählen und mit "
+                           "\"Auswahl speichern\" übernehmen.\nDie gespeicherte Tischbelegung "
+                           "bleibt unverändert.")
+                .arg(spielmodus),
+            platform::Buttons::Ok,
+            platform::Icon::Warning,
+            {},
+            {}};
+}
+
+// The pool seated nobody although players are picked (a pool file of an earlier evening,
+// shorter than the selection it was counted from).
+platform::Message niemandGesetzt()
+{
+    return {QStringLiteral("Es wurden keine Spieler ausgelost: keiner der ausgewählten Spieler "
+                           "konnte gesetzt werden.\nBitte die Auswahl mit \"Auswahl speichern\" "
+                           "neu übernehmen.\nDie gespeicherte Tischbelegung bleibt "
+                           "unverändert."),
+            platform::Buttons::Ok,
+            platform::Icon::Warning,
+            {},
+            {}};
+}
+
+Ziehungsergebnis abgebrochenMit(Tischanzahl tische, QList<platform::Message> meldungen,
+                                const platform::Message& grund)
+{
+    Ziehungsergebnis ende = abgebrochen(tische);
+    ende.meldungen = std::move(meldungen);
+    ende.meldungen.append(grund);
+    return ende;
+}
+
 // The evening the draw continues, when "Neue Partner" is on: its earlier rounds, or none when
 // the last one lies more than 12 hours back.
 std::optional<Spielabend> abendDerZiehung(QList<platform::Message>& meldungen)
@@ -225,15 +263,16 @@ Ziehungsergebnis personen_zuweisen(Tischanzahl tische)
     }
     // Without a selection file the counts of an earlier build in this run still seat players;
     // none (or an empty selection file) would seat nobody.
-    if (Auswahlanzahl <= 0) {
-        Ziehungsergebnis ende = abgebrochen(tische);
-        ende.meldungen = meldungen;
-        ende.meldungen.append(niemandAusgewaehlt());
-        return melden(ende);
-    }
+    if (Auswahlanzahl <= 0)
+        return melden(abgebrochenMit(tische, meldungen, niemandAusgewaehlt()));
+    // A draw that would seat nobody never overwrites the stored seating with empty places.
+    if (!spielmodusGueltig(Optionen.Spielmodus))
+        return melden(abgebrochenMit(tische, meldungen, spielmodusUnbekannt(Optionen.Spielmodus)));
 
     Ziehungsergebnis ergebnis =
         ziehungBerechnen(tische, Optionen.Spielmodus, Auswahlanzahl, Poolanzahl, pool.value);
+    if (ergebnis.belegung.istLeer())
+        return melden(abgebrochenMit(tische, meldungen, niemandGesetzt()));
     nummernDerLetztenZiehung() = ergebnis.nummern;
 
     belegungInRecord(tische, ergebnis.belegung);
@@ -250,7 +289,9 @@ Ziehungsergebnis personen_zuweisen(Tischanzahl tische)
     if (abend)
         rundeAnhaengen(*abend, ergebnis.belegung, meldungen);
 
-    if (tische.zahl() <= 5) {
+    // Settings the selection dialog has just saved, or failed to save and said so, are not
+    // saved a second time.
+    if (tische.zahl() <= 5 && optionenUngespeichert()) {
         if (const platform::WriteResult optionen = optionen_speichern(); !optionen.ok)
             meldungen.append(platform::errorMessage(platform::fileErrorMessage(optionen)));
     }

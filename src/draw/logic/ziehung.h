@@ -11,7 +11,8 @@
 // The seating draw for 2 to 6 tables. It needs no window: it rebuilds the pool, draws pool
 // lines without repetition with platform::random, seats the k-th drawn player on seat k,
 // repairs a partly filled last table in doubles, writes the table file of its table count
-// and, for 2 to 5 tables, saves the settings. Windows learn the result from the return value
+// and, for 2 to 5 tables, saves the settings unless they are as last saved (or tried). A draw
+// that would seat nobody writes nothing. Windows learn the result from the return value
 // and from Ziehungsmelder; the window that started the draw shows its messages.
 
 inline constexpr std::int32_t kEinzel = 0; // Spielmodus: singles
@@ -26,8 +27,9 @@ Sitzplatz sitzplatz(int k, std::int32_t spielmodus);
 
 struct Ziehungsergebnis {
     int tische = 0;
-    // false when the pool could not be written or loaded, or when nobody is picked (see
-    // `meldungen`): nothing was drawn, the table file is unchanged, the in-memory record and
+    // false when the pool could not be written or loaded, or when the draw would seat nobody:
+    // nobody picked, a game mode other than singles or doubles, a pool that gave no name (see
+    // `meldungen`). Nothing was drawn, the table file is unchanged, the in-memory record and
     // `belegung` are empty.
     bool gezogen = false;
     // The seating as stored in the table file (names cut to 50 bytes of Windows-1252).

@@ -19,6 +19,8 @@ struct Message {
     // The button Enter presses; without one it is the first (OK or Yes). A question whose Yes
     // destroys data names No here.
     std::optional<Answer> defaultAnswer;
+    // The caption of the Yes button where "Ja" would not say what it does.
+    QString yesText{};
 };
 
 inline Message errorMessage(const QString& text)

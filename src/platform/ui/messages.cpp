@@ -42,7 +42,9 @@ Answer showRealMessageBox(const Message& message)
         box.exec();
         return Answer::Ok;
     case Buttons::YesNo: {
-        QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        QPushButton* yes =
+            box.addButton(message.yesText.isEmpty() ? QStringLiteral("&Ja") : message.yesText,
+                          QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
         box.setDefaultButton(message.defaultAnswer == Answer::No ? no : yes);
         box.setEscapeButton(no);
