@@ -141,8 +141,15 @@ void TestBack5Sicherung::targetThatCannotBeCreated()
     Window win;
     win.edit("Edit2")->setText(target);
     win.click("Button1");
-    QCOMPARE(run.messages.texts(),
-             QStringList{"Beim Anlegen von " + target + "/ ist ein Fehler aufgetreten!"});
+    QCOMPARE(run.messages.texts().size(), 1);
+    const QString text = run.messages.lastText();
+    QVERIFY2(text.startsWith("Beim Anlegen von " + target +
+                             "/ ist ein Fehler aufgetreten!\n\n"
+                             "Es wurde keine Sicherung angelegt."),
+             qPrintable(text));
+    QVERIFY2(text.contains("„" + elsewhere.filePath("datei") + "“ ist eine Datei und kein Ordner"),
+             qPrintable(text));
+    QVERIFY(!text.contains("Programm"));
     QVERIFY(!win.isOpen());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(filesIn(elsewhere.path()), QStringList{"datei"});

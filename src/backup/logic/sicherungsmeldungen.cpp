@@ -41,7 +41,7 @@ platform::Message sicherungsbestaetigung(const QString& quellordner, const QStri
             {}};
 }
 
-QString zielordnerFehlerText(const QString& zielordner)
+QString zielordnerGrundText(const QString& zielordner)
 {
     QString text = QStringLiteral("Beim Anlegen von ") + zielordner +
                    QStringLiteral(" ist ein Fehler aufgetreten!\n\n") + kKeineSicherung;
@@ -53,7 +53,12 @@ QString zielordnerFehlerText(const QString& zielordner)
     else
         text += QStringLiteral(" Prüfen Sie, ob der Datenträger „%1“ eingesteckt ist.")
                     .arg(ordnerText(fehlt.isEmpty() ? zielordner : fehlt));
-    return text + QStringLiteral("\n") + kProgrammEndet;
+    return text;
+}
+
+QString zielordnerFehlerText(const QString& zielordner)
+{
+    return zielordnerGrundText(zielordner) + QStringLiteral("\n") + kProgrammEndet;
 }
 
 QString datumsordnerFehlerText(const QString& datumsordner)

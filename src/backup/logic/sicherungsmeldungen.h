@@ -12,8 +12,11 @@
 platform::Message sicherungsbestaetigung(const QString& quellordner, const QString& zielordner,
                                          qsizetype anzahl);
 
-// The automatic backup could not create its folder `zielordner` (a USB stick pulled out, a file
-// in the way): no backup was made. Names the part of the path that is missing.
+// A backup could not create its folder `zielordner` (a USB stick pulled out, a file in the way):
+// no backup was made. Names the part of the path that is missing and what to do.
+QString zielordnerGrundText(const QString& zielordner);
+
+// The same for the automatic backup, which ends the program all the same.
 QString zielordnerFehlerText(const QString& zielordner);
 
 // The automatic backup could not create the date folder `datumsordner` below its folder.

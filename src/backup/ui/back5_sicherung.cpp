@@ -137,8 +137,7 @@ void TBack5::sichern()
     z.zielordner = mitTrenner(pruefung.ordner);
     if (!verz_anl(z.zielordner)) {
         sanduhr(false);
-        platform::showMessage(QStringLiteral("Beim Anlegen von ") + z.zielordner +
-                              QStringLiteral(" ist ein Fehler aufgetreten!"));
+        platform::showMessage(zielordnerGrundText(z.zielordner));
         laufBeenden();
         return;
     }
