@@ -58,47 +58,42 @@ Ziehungsergebnis abgebrochen(Tischanzahl tische)
     return ergebnis;
 }
 
-// A draw that would seat nobody because nobody is picked must not overwrite the stored seating
-// with empty places.
-platform::Message niemandAusgewaehlt()
+// A draw that seats nobody never overwrites the stored seating with empty places; the warning
+// says why and what to do.
+platform::Message keineZiehung(const QString& grundUndAbhilfe)
 {
-    return {QStringLiteral("Es wurden keine Spieler ausgelost: es sind keine Spieler "
-                           "ausgewählt.\nBitte zuerst die Spieler auswählen und mit \"Auswahl "
-                           "speichern\" übernehmen.\nDie gespeicherte Tischbelegung bleibt "
-                           "unverändert."),
+    return {QStringLiteral("Es wurden keine Spieler ausgelost: ") + grundUndAbhilfe +
+                QStringLiteral("\nDie gespeicherte Tischbelegung bleibt unverändert."),
             platform::Buttons::Ok,
             platform::Icon::Warning,
             {},
             {}};
 }
 
+platform::Message niemandAusgewaehlt()
+{
+    return keineZiehung(QStringLiteral("es sind keine Spieler ausgewählt.\nBitte zuerst die "
+                                       "Spieler auswählen und mit \"Auswahl speichern\" "
+                                       "übernehmen."));
+}
+
 // A game mode the draw does not know (a damaged settings file) would seat nobody.
 platform::Message spielmodusUnbekannt(std::int32_t spielmodus)
 {
-    return {QStringLiteral("Es wurden keine Spieler ausgelost: der eingestellte Spielmodus %1 "
-                           "ist weder Einzel- noch Doppelspiele.\nBitte im Fenster \"Gruppen "
-                           "zusammenstellen\" Einzel- oder Doppelspiele wählen und mit "
-                           "\"Auswahl speichern\" übernehmen.\nDie gespeicherte Tischbelegung "
-                           "bleibt unverändert.")
-                .arg(spielmodus),
-            platform::Buttons::Ok,
-            platform::Icon::Warning,
-            {},
-            {}};
+    return keineZiehung(QStringLiteral("der eingestellte Spielmodus %1 ist weder Einzel- noch "
+                                       "Doppelspiele.\nBitte im Fenster \"Gruppen "
+                                       "zusammenstellen\" Einzel- oder Doppelspiele wählen und "
+                                       "mit \"Auswahl speichern\" übernehmen.")
+                            .arg(spielmodus));
 }
 
 // The pool seated nobody although players are picked (a pool file of an earlier evening,
 // shorter than the selection it was counted from).
 platform::Message niemandGesetzt()
 {
-    return {QStringLiteral("Es wurden keine Spieler ausgelost: keiner der ausgewählten Spieler "
-                           "konnte gesetzt werden.\nBitte die Auswahl mit \"Auswahl speichern\" "
-                           "neu übernehmen.\nDie gespeicherte Tischbelegung bleibt "
-                           "unverändert."),
-            platform::Buttons::Ok,
-            platform::Icon::Warning,
-            {},
-            {}};
+    return keineZiehung(QStringLiteral("keiner der ausgewählten Spieler konnte gesetzt "
+                                       "werden.\nBitte die Auswahl mit \"Auswahl speichern\" "
+                                       "neu übernehmen."));
 }
 
 Ziehungsergebnis abgebrochenMit(Tischanzahl tische, QList<platform::Message> meldungen,
