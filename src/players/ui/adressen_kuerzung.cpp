@@ -10,7 +10,8 @@
 namespace
 {
 
-const QString kKuerzung = QStringLiteral("Auswahl und Tische kürzen auf 50 Zeichen:\n„%1“");
+const QString kKuerzung =
+    QStringLiteral("In der Auswahl wird der Name auf 50 Zeichen gekürzt:\n„%1“");
 
 } // namespace
 
