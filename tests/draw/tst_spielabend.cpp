@@ -76,7 +76,7 @@ private Q_SLOTS:
     void ignoredContentIsToldOnceAndThenReplaced();
     void optionOffDrawsAsBeforeAndLeavesTheFileAlone();
     void eveningGoesOnPastMidnightAndEndsAfterTwelveHours();
-    void roundsOfAnEarlierRunCountAndRepeatsAreTold();
+    void roundsOfAnEarlierRunCountAndRepeatedPairsAreNamed();
     void newEveningForgetsTheRoundsAndKeepsTheOption();
     void checkBoxStoresTheOptionForEveryWindow();
     void checkBoxThatCannotBeStoredFallsBack();
@@ -250,11 +250,12 @@ void TestSpielabend::eveningGoesOnPastMidnightAndEndsAfterTwelveHours()
 }
 
 // Four players on one table: the rounds written by an earlier run have used up all three
-// pairings, so the draw repeats both pairs and says so.
-void TestSpielabend::roundsOfAnEarlierRunCountAndRepeatsAreTold()
+// pairings, so "Spieler neu mischen." repeats both pairs and names them in one message.
+void TestSpielabend::roundsOfAnEarlierRunCountAndRepeatedPairsAreNamed()
 {
     TempDataFolder folder;
     MessageRecorder messages;
+    NonBlockingModals modals;
     vorbereiten();
     auswahlVon(4);
     const QString a = " " + spielerName(1), b = " " + spielerName(2), c = " " + spielerName(3),
@@ -267,13 +268,24 @@ void TestSpielabend::roundsOfAnEarlierRunCountAndRepeatsAreTold()
 
     FixedClock uhr(um(14, 20, 0));
     platform::setRandSeed(77);
-    const Ziehungsergebnis ergebnis = personen_zuweisen2t();
-    QVERIFY(ergebnis.neuePartner);
-    QCOMPARE(ergebnis.wiederholtePaare, 2);
-    QCOMPARE(ergebnis.meldungen.size(), 1);
-    QCOMPARE(ergebnis.meldungen.first().text,
-             QStringLiteral("Neue Partner: Ohne Wiederholung ging es nicht mehr; 2 Paare spielen "
-                            "heute nicht zum ersten Mal zusammen."));
+    TForm8 fenster;
+    fenster.zeigen();
+    QVERIFY(neuePartnerBox(fenster)->isChecked());
+    // Four players fill one of the two tables: "Ja" to drawing all the same.
+    messages.answerNext(platform::Answer::Yes);
+    QTest::mouseClick(requireChild<QPushButton>(&fenster, "Button2"), Qt::LeftButton);
+    QCOMPARE(messages.messages().size(), 2);
+    QCOMPARE(messages.messages().first().buttons, platform::Buttons::YesNo);
+    const Tischbelegung b1 = fenster.angezeigteBelegung();
+    auto paar = [&](Platz links, Platz rechts) {
+        return b1.name(1, links).trimmed() + " + " + b1.name(1, rechts).trimmed();
+    };
+    QCOMPARE(messages.lastText(),
+             QString{"Neue Partner: Ohne Wiederholung ging es nicht mehr.\nHeute schon "
+                     "zusammen: " +
+                     paar(Platz::ObenLinks, Platz::ObenRechts) + ", " +
+                     paar(Platz::UntenLinks, Platz::UntenRechts) + "."});
+    QCOMPARE(messages.messages().last().icon, platform::Icon::Information);
     QCOMPARE(spielabendLesen().value.runden.size(), 4);
 }
 
