@@ -144,6 +144,8 @@ private Q_SLOTS:
     void eightPlayersGoSevenRoundsWithoutARepeatedPartner();
     void fourPlayersRepeatAsLittleAsPossibleAndSaySo();
     void singlesAvoidRepeatedOpponents();
+    void messageNamesAFewPairsAndCountsTheRest_data();
+    void messageNamesAFewPairsAndCountsTheRest();
     void playersOfOneStoredNameCountAsOne();
     void secondAimIsFewerRepeatedOpponents();
     void fixedSeedGivesTheSameSeating();
@@ -214,9 +216,11 @@ void TestFaireRunden::fourPlayersRepeatAsLittleAsPossibleAndSaySo()
     // All three ways of pairing four players are used up: any fourth round repeats both pairs.
     QCOMPARE(abend.ergebnisse[3].wiederholtePaare, 2);
     QCOMPARE(wiederholungen(abend, 3, true), 2);
+    // Both pairs named, table side by table side, as they sit.
+    const Tischbelegung& b = abend.runden[3].belegung;
     QCOMPARE(wiederholungsMeldung(abend.ergebnisse[3], kDoppel),
-             QStringLiteral("Neue Partner: Ohne Wiederholung ging es nicht mehr; 2 Paare spielen "
-                            "heute nicht zum ersten Mal zusammen."));
+             "Neue Partner: Ohne Wiederholung ging es nicht mehr.\nHeute schon zusammen: " +
+                 seite(b, 1, true).join(" + ") + ", " + seite(b, 1, false).join(" + ") + ".");
 }
 
 void TestFaireRunden::singlesAvoidRepeatedOpponents()
@@ -230,9 +234,54 @@ void TestFaireRunden::singlesAvoidRepeatedOpponents()
     platform::setRandSeed(3);
     const Abend kurz = abendSpielen(2, kEinzel, 4, 4);
     QCOMPARE(kurz.ergebnisse[3].wiederholtePaare, 2);
+    const Tischbelegung& b = kurz.runden[3].belegung;
+    auto tisch = [&](int t) {
+        return b.name(t, Platz::ObenMitte) + " gegen " + b.name(t, Platz::UntenMitte);
+    };
     QCOMPARE(wiederholungsMeldung(kurz.ergebnisse[3], kEinzel),
-             QStringLiteral("Neue Partner: Ohne Wiederholung ging es nicht mehr; 2 Paare spielen "
-                            "heute nicht zum ersten Mal gegeneinander."));
+             "Neue Partner: Ohne Wiederholung ging es nicht mehr.\nHeute schon gegeneinander: " +
+                 tisch(1) + ", " + tisch(2) + ".");
+}
+
+void TestFaireRunden::messageNamesAFewPairsAndCountsTheRest_data()
+{
+    QTest::addColumn<int>("paare");
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<QString>("text");
+    const QString anfang = QStringLiteral("Neue Partner: Ohne Wiederholung ging es nicht mehr.\n");
+    QTest::newRow("none") << 0 << int(kDoppel) << QString();
+    QTest::newRow("one pair") << 1 << int(kDoppel)
+                              << anfang + "Heute schon zusammen: Anna 1 + Tom 1.";
+    QTest::newRow("four pairs, all named")
+        << 4 << int(kDoppel)
+        << anfang + "Heute schon zusammen: Anna 1 + Tom 1, Anna 2 + Tom 2, Anna 3 + Tom 3, Anna "
+                    "4 + Tom 4.";
+    QTest::newRow("five pairs: one more")
+        << 5 << int(kDoppel)
+        << anfang + "Heute schon zusammen: Anna 1 + Tom 1, Anna 2 + Tom 2, Anna 3 + Tom 3, Anna "
+                    "4 + Tom 4 und 1 weiteres Paar.";
+    QTest::newRow("twelve pairs: eight more")
+        << 12 << int(kDoppel)
+        << anfang + "Heute schon zusammen: Anna 1 + Tom 1, Anna 2 + Tom 2, Anna 3 + Tom 3, Anna "
+                    "4 + Tom 4 und 8 weitere Paare.";
+    QTest::newRow("singles") << 2 << int(kEinzel)
+                             << anfang + "Heute schon gegeneinander: Anna 1 gegen Tom 1, Anna 2 "
+                                         "gegen Tom 2.";
+}
+
+// The names come as stored (a leading blank, a long name cut); the message shows them trimmed,
+// a handful at most.
+void TestFaireRunden::messageNamesAFewPairsAndCountsTheRest()
+{
+    QFETCH(int, paare);
+    QFETCH(int, modus);
+    QFETCH(QString, text);
+    FaireRunde runde;
+    for (int i = 1; i <= paare; ++i)
+        runde.wiederholteNamen.append(
+            {QStringLiteral(" Anna %1").arg(i), QStringLiteral("Tom %1  ").arg(i)});
+    runde.wiederholtePaare = paare;
+    QCOMPARE(wiederholungsMeldung(runde, modus), text);
 }
 
 // Two participants of one name are one player for the evening: the one "Anna" was Bert's

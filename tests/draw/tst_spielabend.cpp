@@ -74,9 +74,13 @@ private Q_SLOTS:
     void damagedOrForeignContentIsSkipped_data();
     void damagedOrForeignContentIsSkipped();
     void ignoredContentIsToldOnceAndThenReplaced();
-    void optionOffDrawsAsBeforeAndLeavesTheFileAlone();
+    void optionOffDrawsAsBeforeAndRecordsTheRound_data();
+    void optionOffDrawsAsBeforeAndRecordsTheRound();
+    void uncheckedFirstDrawCountsForTickedRedraws_data();
+    void uncheckedFirstDrawCountsForTickedRedraws();
+    void drawThatIsRefusedOrSeatsNobodyRecordsNothing();
     void eveningGoesOnPastMidnightAndEndsAfterTwelveHours();
-    void roundsOfAnEarlierRunCountAndRepeatsAreTold();
+    void roundsOfAnEarlierRunCountAndRepeatedPairsAreNamed();
     void newEveningForgetsTheRoundsAndKeepsTheOption();
     void checkBoxStoresTheOptionForEveryWindow();
     void checkBoxThatCannotBeStoredFallsBack();
@@ -195,29 +199,153 @@ void TestSpielabend::ignoredContentIsToldOnceAndThenReplaced()
     QVERIFY(!neuePartnerGespeichert());
 }
 
-// With the option off the draw is today's draw: same seating, same use of the generator, and
-// the evening file is neither read into the draw nor written.
-void TestSpielabend::optionOffDrawsAsBeforeAndLeavesTheFileAlone()
+void TestSpielabend::optionOffDrawsAsBeforeAndRecordsTheRound_data()
 {
+    QTest::addColumn<int>("tische");
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<int>("spieler");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("2 tables doubles 8") << 2 << int(kDoppel) << 8 << quint32(2024);
+    QTest::newRow("3 tables doubles 12") << 3 << int(kDoppel) << 12 << quint32(7);
+    QTest::newRow("3 tables singles 5") << 3 << int(kEinzel) << 5 << quint32(99);
+}
+
+// With the option off the draw is the plain draw: the same seating and the same use of the
+// generator as the drawing alone, whatever rounds the evening holds. The seating is still a
+// round of the evening, for a later draw with the option on.
+void TestSpielabend::optionOffDrawsAsBeforeAndRecordsTheRound()
+{
+    QFETCH(int, tische);
+    QFETCH(int, modus);
+    QFETCH(int, spieler);
+    QFETCH(quint32, seed);
+    const Tischanzahl anzahl = Tischanzahl::aus(tische).value();
     TempDataFolder folder;
     MessageRecorder messages;
     vorbereiten();
-    auswahlVon(8);
-    platform::setRandSeed(2024);
-    const Ziehungsergebnis ohneDatei = personen_zuweisen2t();
-    const std::uint32_t nachher = platform::randSeed();
-    QVERIFY(!QFile::exists(folder.file(QStringLiteral("Spielabend.txt"))));
+    Optionen.Spielmodus = modus;
+    auswahlVon(spieler);
 
-    const QByteArray aus =
-        "Neue Partner=0\r\n2025-03-14 19:00:00\t2\tDoppel" + QByteArray(12, '\t') + "\r\n";
-    QVERIFY(writeFileBytes(folder.file(QStringLiteral("Spielabend.txt")), aus));
-    platform::setRandSeed(2024);
-    const Ziehungsergebnis mitDatei = personen_zuweisen2t();
-    QCOMPARE(mitDatei.belegung, ohneDatei.belegung);
+    // The drawing alone, without the evening: the seating and generator state to expect.
+    QVERIFY(StrList());
+    const platform::Read<Poolzeilen> pool = poolLaden();
+    QVERIFY(pool);
+    platform::setRandSeed(seed);
+    const Ziehungsergebnis ohneAbend =
+        ziehungBerechnen(anzahl, modus, Auswahlanzahl, Poolanzahl, pool.value);
+    const std::uint32_t nachher = platform::randSeed();
+    QVERIFY(!ohneAbend.belegung.istLeer());
+
+    // An evening whose earlier round is exactly that seating: with the option on, the draw
+    // would avoid its pairs.
+    Spielabend frueher;
+    frueher.runden << Runde{um(14, 19, 0), modus, ohneAbend.belegung};
+    QVERIFY(spielabendSpeichern(frueher));
+
+    FixedClock uhr(um(14, 19, 25));
+    platform::setRandSeed(seed);
+    const Ziehungsergebnis ergebnis = personen_zuweisen(tische);
+    QVERIFY(ergebnis.gezogen);
+    QVERIFY(!ergebnis.neuePartner);
+    QCOMPARE(ergebnis.belegung, ohneAbend.belegung);
     QCOMPARE(platform::randSeed(), nachher);
-    QVERIFY(!mitDatei.neuePartner);
-    QCOMPARE(readFileBytes(folder.file(QStringLiteral("Spielabend.txt"))), aus);
     QVERIFY(messages.messages().isEmpty());
+    QVERIFY(ergebnis.meldungen.isEmpty());
+
+    const platform::Read<Spielabend> abend = spielabendLesen();
+    QVERIFY(abend.messages.isEmpty());
+    QVERIFY(!abend.value.neuePartner);
+    QCOMPARE(abend.value.runden.size(), 2);
+    const Runde& neu = abend.value.runden.last();
+    QCOMPARE(neu.zeit, um(14, 19, 25));
+    QCOMPARE(neu.spielmodus, modus);
+    QCOMPARE(neu.belegung, ergebnis.belegung);
+    QVERIFY(readFileBytes(folder.file(QStringLiteral("Spielabend.txt")))
+                .startsWith("Neue Partner=0\r\n2025-03-14 19:00:00\t"));
+}
+
+void TestSpielabend::uncheckedFirstDrawCountsForTickedRedraws_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 4; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// The first draw of the evening comes from "Auswahl speichern" with the box unticked (the draw
+// the selection dialog starts); then the box is ticked in the result window and "Spieler neu
+// mischen." pressed again and again. No pair of any earlier round, the unticked one included,
+// plays together again while the twelve players still have new partners.
+void TestSpielabend::uncheckedFirstDrawCountsForTickedRedraws()
+{
+    QFETCH(quint32, seed);
+    TempDataFolder folder;
+    MessageRecorder messages;
+    NonBlockingModals modals;
+    vorbereiten();
+    auswahlVon(12);
+    FixedClock uhr(um(14, 19, 0));
+    platform::setRandSeed(seed);
+    QVERIFY(!neuePartnerGespeichert());
+    const Ziehungsergebnis erste = personen_zuweisen(3);
+    QVERIFY(erste.gezogen);
+    QVERIFY(!erste.neuePartner);
+
+    TForm7 fenster;
+    fenster.zeigen();
+    QCheckBox* box = neuePartnerBox(fenster);
+    QVERIFY(!box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QVERIFY(neuePartnerGespeichert());
+
+    QSet<QString> paare = partnerpaare(erste.belegung);
+    QCOMPARE(paare.size(), 6);
+    constexpr int kNeuGemischt = 5;
+    for (int r = 1; r <= kNeuGemischt; ++r) {
+        QTest::mouseClick(requireChild<QPushButton>(&fenster, "Button2"), Qt::LeftButton);
+        const QSet<QString> neu = partnerpaare(fenster.angezeigteBelegung());
+        QCOMPARE(neu.size(), 6);
+        QVERIFY2(!paare.intersects(neu), qPrintable(QStringLiteral("round %1").arg(r)));
+        paare.unite(neu);
+    }
+    QVERIFY(messages.messages().isEmpty());
+
+    const Spielabend abend = spielabendLesen().value;
+    QCOMPARE(abend.runden.size(), 1 + kNeuGemischt);
+    QCOMPARE(abend.runden.first().belegung, erste.belegung);
+    QCOMPARE(abend.runden.last().belegung, fenster.angezeigteBelegung());
+}
+
+// A draw the user declines, and one that seats nobody, are no round of the evening.
+void TestSpielabend::drawThatIsRefusedOrSeatsNobodyRecordsNothing()
+{
+    TempDataFolder folder;
+    MessageRecorder messages;
+    NonBlockingModals modals;
+    vorbereiten();
+    auswahlVon(8);
+    FixedClock uhr(um(14, 19, 0));
+    QVERIFY(personen_zuweisen2t().gezogen);
+    const QString pfad = folder.file(QStringLiteral("Spielabend.txt"));
+    const QByteArray eineRunde = readFileBytes(pfad);
+    QCOMPARE(spielabendLesen().value.runden.size(), 1);
+
+    TForm8 fenster;
+    fenster.zeigen();
+    // Seven players leave a table short: "Nein" to the question draws nothing.
+    auswahlVon(7);
+    messages.answerNext(platform::Answer::No);
+    QTest::mouseClick(requireChild<QPushButton>(&fenster, "Button2"), Qt::LeftButton);
+    QCOMPARE(messages.messages().size(), 1);
+    QCOMPARE(messages.messages().first().buttons, platform::Buttons::YesNo);
+    QCOMPARE(readFileBytes(pfad), eineRunde);
+
+    // Nobody selected: the draw seats nobody.
+    messages.clear();
+    QVERIFY(auswahlSchreiben(auswahldatei2(), {}));
+    QTest::mouseClick(requireChild<QPushButton>(&fenster, "Button2"), Qt::LeftButton);
+    QVERIFY2(messages.lastText().contains(QStringLiteral("keine Spieler ausgewählt")),
+             qPrintable(messages.lastText()));
+    QCOMPARE(readFileBytes(pfad), eineRunde);
 }
 
 void TestSpielabend::eveningGoesOnPastMidnightAndEndsAfterTwelveHours()
@@ -250,11 +378,12 @@ void TestSpielabend::eveningGoesOnPastMidnightAndEndsAfterTwelveHours()
 }
 
 // Four players on one table: the rounds written by an earlier run have used up all three
-// pairings, so the draw repeats both pairs and says so.
-void TestSpielabend::roundsOfAnEarlierRunCountAndRepeatsAreTold()
+// pairings, so "Spieler neu mischen." repeats both pairs and names them in one message.
+void TestSpielabend::roundsOfAnEarlierRunCountAndRepeatedPairsAreNamed()
 {
     TempDataFolder folder;
     MessageRecorder messages;
+    NonBlockingModals modals;
     vorbereiten();
     auswahlVon(4);
     const QString a = " " + spielerName(1), b = " " + spielerName(2), c = " " + spielerName(3),
@@ -267,13 +396,24 @@ void TestSpielabend::roundsOfAnEarlierRunCountAndRepeatsAreTold()
 
     FixedClock uhr(um(14, 20, 0));
     platform::setRandSeed(77);
-    const Ziehungsergebnis ergebnis = personen_zuweisen2t();
-    QVERIFY(ergebnis.neuePartner);
-    QCOMPARE(ergebnis.wiederholtePaare, 2);
-    QCOMPARE(ergebnis.meldungen.size(), 1);
-    QCOMPARE(ergebnis.meldungen.first().text,
-             QStringLiteral("Neue Partner: Ohne Wiederholung ging es nicht mehr; 2 Paare spielen "
-                            "heute nicht zum ersten Mal zusammen."));
+    TForm8 fenster;
+    fenster.zeigen();
+    QVERIFY(neuePartnerBox(fenster)->isChecked());
+    // Four players fill one of the two tables: "Ja" to drawing all the same.
+    messages.answerNext(platform::Answer::Yes);
+    QTest::mouseClick(requireChild<QPushButton>(&fenster, "Button2"), Qt::LeftButton);
+    QCOMPARE(messages.messages().size(), 2);
+    QCOMPARE(messages.messages().first().buttons, platform::Buttons::YesNo);
+    const Tischbelegung b1 = fenster.angezeigteBelegung();
+    auto paar = [&](Platz links, Platz rechts) {
+        return b1.name(1, links).trimmed() + " + " + b1.name(1, rechts).trimmed();
+    };
+    QCOMPARE(messages.lastText(),
+             QString{"Neue Partner: Ohne Wiederholung ging es nicht mehr.\nHeute schon "
+                     "zusammen: " +
+                     paar(Platz::ObenLinks, Platz::ObenRechts) + ", " +
+                     paar(Platz::UntenLinks, Platz::UntenRechts) + "."});
+    QCOMPARE(messages.messages().last().icon, platform::Icon::Information);
     QCOMPARE(spielabendLesen().value.runden.size(), 4);
 }
 

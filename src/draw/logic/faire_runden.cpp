@@ -5,6 +5,7 @@
 #include "platform/base/random.h"
 
 #include <QHash>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -295,13 +296,14 @@ void gleichwertigeMischen(Feld& feld)
     }
 }
 
-int wiederholt(const Zaehler& z, const std::vector<int>& a, const std::vector<int>& b, bool innen)
+// The pairs of `a` and `b` (of `a` alone when `innen`) that met before, as players.
+void wiederholt(const Zaehler& z, const std::vector<int>& a, const std::vector<int>& b, bool innen,
+                std::vector<std::pair<int, int>>& paare)
 {
-    int anzahl = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
         for (std::size_t j = innen ? i + 1 : 0; j < b.size(); ++j)
-            anzahl += z(a[i], b[j]) > 0 ? 1 : 0;
-    return anzahl;
+            if (z(a[i], b[j]) > 0)
+                paare.emplace_back(a[i], b[j]);
 }
 
 // The seating of `feld` on the tables of `gezogen`, every place set anew.
@@ -310,8 +312,8 @@ FaireRunde ergebnis(const Tischbelegung& gezogen, const Feld& feld, const Aufbau
 {
     FaireRunde runde;
     runde.belegung = gezogen;
-    int partnerWieder = 0;
-    int gegnerWieder = 0;
+    std::vector<std::pair<int, int>> partnerWieder;
+    std::vector<std::pair<int, int>> gegnerWieder;
     for (int t = 0; t < int(feld.size()); ++t) {
         std::vector<int> oben, unten;
         for (int p = 0; p < kPlaetzeJeTisch; ++p) {
@@ -323,12 +325,14 @@ FaireRunde ergebnis(const Tischbelegung& gezogen, const Feld& feld, const Aufbau
             runde.belegung.setName(t + 1, Platz(p), aufbau.namen[std::size_t(spieler)]);
             (p < 3 ? oben : unten).push_back(spieler);
         }
-        partnerWieder +=
-            wiederholt(partner, oben, oben, true) + wiederholt(partner, unten, unten, true);
-        gegnerWieder += wiederholt(gegner, oben, unten, false);
+        wiederholt(partner, oben, oben, true, partnerWieder);
+        wiederholt(partner, unten, unten, true, partnerWieder);
+        wiederholt(gegner, oben, unten, false, gegnerWieder);
     }
-    runde.wiederholtePaare = doppel ? partnerWieder : gegnerWieder;
-    runde.wiederholteGegner = doppel ? gegnerWieder : 0;
+    for (const auto& [a, b] : doppel ? partnerWieder : gegnerWieder)
+        runde.wiederholteNamen.append({aufbau.namen[std::size_t(a)], aufbau.namen[std::size_t(b)]});
+    runde.wiederholtePaare = int(runde.wiederholteNamen.size());
+    runde.wiederholteGegner = doppel ? int(gegnerWieder.size()) : 0;
     return runde;
 }
 
@@ -404,13 +408,20 @@ FaireRunde faireBelegung(const Tischbelegung& belegung, std::int32_t spielmodus,
 
 QString wiederholungsMeldung(const FaireRunde& runde, std::int32_t spielmodus)
 {
-    const int n = runde.wiederholtePaare;
-    if (n <= 0)
+    if (runde.wiederholteNamen.isEmpty())
         return {};
     const bool doppel = spielmodus == kDoppel;
-    const QString paare = n == 1 ? QStringLiteral("1 Paar") : QStringLiteral("%1 Paare").arg(n);
-    const QString spielen = n == 1 ? QStringLiteral("spielt") : QStringLiteral("spielen");
-    return QStringLiteral("Neue Partner: Ohne Wiederholung ging es nicht mehr; %1 %2 heute nicht "
-                          "zum ersten Mal %3.")
-        .arg(paare, spielen, doppel ? QStringLiteral("zusammen") : QStringLiteral("gegeneinander"));
+    const QString zwischen = doppel ? QStringLiteral(" + ") : QStringLiteral(" gegen ");
+    QStringList genannt;
+    for (const auto& [a, b] : runde.wiederholteNamen.first(
+             std::min(runde.wiederholteNamen.size(), qsizetype(kHoechstensGenanntePaare))))
+        genannt << a.trimmed() + zwischen + b.trimmed();
+    QString liste = genannt.join(QStringLiteral(", "));
+    if (const qsizetype weitere = runde.wiederholteNamen.size() - genannt.size(); weitere == 1)
+        liste += QStringLiteral(" und 1 weiteres Paar");
+    else if (weitere > 1)
+        liste += QStringLiteral(" und %1 weitere Paare").arg(weitere);
+    return QStringLiteral("Neue Partner: Ohne Wiederholung ging es nicht mehr.\nHeute schon %1: "
+                          "%2.")
+        .arg(doppel ? QStringLiteral("zusammen") : QStringLiteral("gegeneinander"), liste);
 }

@@ -4,7 +4,9 @@
 #include "draw/logic/tischdatei.h"
 
 #include <QList>
+#include <QString>
 #include <cstdint>
+#include <utility>
 
 // The seating of "Neue Partner": the same players on the same places as a plain draw filled,
 // arranged so that nobody gets a partner (the other player of one side of a table) again whom
@@ -20,6 +22,8 @@ struct FaireRunde {
     // Pairs of this seating that met before in the way the first aim avoids: as partners in
     // doubles, as opponents in singles.
     int wiederholtePaare = 0;
+    // Those pairs by their names as stored, table by table.
+    QList<std::pair<QString, QString>> wiederholteNamen;
     // Doubles: opponent pairs of this seating that met before (as opponents).
     int wiederholteGegner = 0;
 };
@@ -27,5 +31,9 @@ struct FaireRunde {
 FaireRunde faireBelegung(const Tischbelegung& belegung, std::int32_t spielmodus,
                          const QList<Runde>& runden);
 
-// The one German line after a seating that repeats pairs; empty when none repeat.
+// The message names at most this many repeated pairs; the others it counts.
+inline constexpr int kHoechstensGenanntePaare = 4;
+
+// The one German message after a seating that repeats pairs, naming them; empty when none
+// repeat.
 QString wiederholungsMeldung(const FaireRunde& runde, std::int32_t spielmodus);

@@ -105,16 +105,16 @@ Ziehungsergebnis abgebrochenMit(Tischanzahl tische, QList<platform::Message> mel
     return ende;
 }
 
-// The evening the draw continues, when "Neue Partner" is on: its earlier rounds, or none when
-// the last one lies more than 12 hours back.
+// The evening the draw continues, whether "Neue Partner" is on or not: its earlier rounds, or
+// none when the last one lies more than 12 hours back. Nothing when the file cannot be read: the
+// draw then neither avoids earlier partners nor records its round, and the file stays as it is.
 std::optional<Spielabend> abendDerZiehung(QList<platform::Message>& meldungen)
 {
     platform::Read<Spielabend> lesung = spielabendLesen();
-    if (!lesung)
-        meldungen.append(lesung.messages);
-    if (!lesung || !lesung.value.neuePartner)
-        return std::nullopt;
+    // Ignored content is told now, as the round written after the draw replaces it.
     meldungen.append(lesung.messages);
+    if (!lesung)
+        return std::nullopt;
     if (neuerAbendFaellig(lesung.value, platform::now()))
         lesung.value.runden.clear();
     return lesung.value;
@@ -271,8 +271,10 @@ Ziehungsergebnis personen_zuweisen(Tischanzahl tische)
     nummernDerLetztenZiehung() = ergebnis.nummern;
 
     belegungInRecord(tische, ergebnis.belegung);
+    // Every seating is a round of the evening; the option only decides whether this one
+    // avoids the partners of the earlier rounds. Without it the draw stays as it was drawn.
     const std::optional<Spielabend> abend = abendDerZiehung(meldungen);
-    if (abend)
+    if (abend && abend->neuePartner)
         partnerNeuVerteilen(tische, ergebnis, *abend, meldungen);
     const platform::WriteResult gespeichert = tischSpeichern(tische);
     ergebnis.gespeichert = gespeichert.ok;

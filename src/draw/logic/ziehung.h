@@ -65,9 +65,11 @@ Ziehungsergebnis ziehungBerechnen(Tischanzahl tische, std::int32_t spielmodus,
                                   std::int32_t auswahlanzahl, std::int32_t poolanzahl,
                                   const Poolzeilen& pool);
 
-// The whole draw for `tische` tables with Optionen.Spielmodus. While "Neue Partner" is on
-// (Spielabend.txt), the drawn players are arranged anew by faireBelegung and the seating
-// becomes a round of the evening; otherwise the evening file is not touched.
+// The whole draw for `tische` tables with Optionen.Spielmodus. Every seating becomes a round of
+// the evening (Spielabend.txt). While "Neue Partner" is on, the drawn players are first arranged
+// anew by faireBelegung; otherwise the seating and the generator's use are those of the plain
+// draw. A draw that seats nobody records no round; an evening file that cannot be read is left
+// as it is.
 Ziehungsergebnis personen_zuweisen(Tischanzahl tische);
 // The draw for a count not checked yet: after "Auswahl speichern" the selection dialog calls
 // this (or the named operation below). Any number outside 2 ... 6 draws nothing, writes
