@@ -34,10 +34,12 @@ QByteArray rundenZeile(const Runde& runde)
     return felder.join('\t');
 }
 
-bool enthaeltSteuerzeichen(const QByteArray& bytes)
+// Checked on the decoded text: in Windows-1252 the bytes 0x80-0x9F are letters and marks
+// (Š, Œ, €, „, ’ …); only the five bytes without a character decode to control characters.
+bool enthaeltSteuerzeichen(const QString& text)
 {
-    for (const char c : bytes)
-        if (platform::isControlCharacter(char32_t(static_cast<unsigned char>(c))))
+    for (const QChar c : text)
+        if (platform::isControlCharacter(c.unicode()))
             return true;
     return false;
 }
@@ -60,11 +62,11 @@ std::optional<Runde> rundeAusZeile(const QByteArray& zeile)
         return std::nullopt;
     runde.belegung = Tischbelegung(*tische);
     for (int i = 0; i < kPlaetzeJeTisch * tische->zahl(); ++i) {
-        const QByteArray& name = felder.at(3 + i);
-        if (name.size() > TischSlot::capacity || enthaeltSteuerzeichen(name))
+        const QByteArray& bytes = felder.at(3 + i);
+        const QString name = platform::fromCp1252(bytes);
+        if (bytes.size() > TischSlot::capacity || enthaeltSteuerzeichen(name))
             return std::nullopt;
-        runde.belegung.setName(1 + i / kPlaetzeJeTisch, Platz(i % kPlaetzeJeTisch),
-                               platform::fromCp1252(name));
+        runde.belegung.setName(1 + i / kPlaetzeJeTisch, Platz(i % kPlaetzeJeTisch), name);
     }
     return runde;
 }
