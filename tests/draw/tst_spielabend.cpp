@@ -73,6 +73,7 @@ private Q_SLOTS:
     void missingOrUnreadableFileIsAnEmptyEvening();
     void damagedOrForeignContentIsSkipped_data();
     void damagedOrForeignContentIsSkipped();
+    void writerKeepsTheNewestRoundsWithinTheReadLimit();
     void namesReadBackAsWritten_data();
     void namesReadBackAsWritten();
     void typographicNamesOfAnOlderFileLoadAndStay();
@@ -202,6 +203,34 @@ void TestSpielabend::damagedOrForeignContentIsSkipped()
         QVERIFY(!inhalt.abend.neuePartner);
 }
 
+// However many rounds there are, the file stays within the 4 MB that are read, and the rounds
+// that give way are the oldest.
+void TestSpielabend::writerKeepsTheNewestRoundsWithinTheReadLimit()
+{
+    TempDataFolder folder;
+    Spielabend abend;
+    abend.neuePartner = true;
+    for (int r = 0; r < 2500; ++r) {
+        Runde runde{um(14, 19, 0).addSecs(r), kDoppel, Tischbelegung(6)};
+        for (int i = 0; i < 36; ++i)
+            runde.belegung.setName(1 + i / 6, Platz(i % 6),
+                                   QStringLiteral("%1 Š").arg(r * 36 + i).leftJustified(50, u'x'));
+        abend.runden << runde;
+    }
+    const QByteArray bytes = spielabendBytes(abend);
+    QVERIFY(bytes.size() <= 4 * 1024 * 1024);
+    QVERIFY(bytes.size() > 4 * 1024 * 1024 - 2000);
+    QVERIFY(spielabendSpeichern(abend));
+    const platform::Read<Spielabend> lesung = spielabendLesen();
+    QVERIFY(lesung.messages.isEmpty());
+    const qsizetype n = lesung.value.runden.size();
+    QVERIFY(n > 2000 && n < 2500);
+    for (const qsizetype i : {qsizetype(0), n - 1}) {
+        QCOMPARE(lesung.value.runden.at(i).zeit, abend.runden.at(2500 - n + i).zeit);
+        QCOMPARE(lesung.value.runden.at(i).belegung, abend.runden.at(2500 - n + i).belegung);
+    }
+}
+
 void TestSpielabend::namesReadBackAsWritten_data()
 {
     QTest::addColumn<QString>("name");
@@ -304,7 +333,15 @@ void TestSpielabend::badFileNeverSpoilsTheDraw_data()
     QByteArray gross = "Neue Partner=1\r\n";
     while (gross.size() <= 4 * 1024 * 1024)
         gross += gut;
-    QTest::newRow("larger than 4 MB") << gross << QStringLiteral("1 beschädigte Zeile");
+    QTest::newRow("larger than 4 MB")
+        << gross
+        << QStringLiteral("ist größer als 4 MB; nur die Runden ihrer ersten 4 MB werden "
+                          "berücksichtigt.");
+    QTest::newRow("larger than 4 MB, a line damaged")
+        << QByteArray(gross).insert(16, "kaputt\r\n")
+        << QStringLiteral("werden berücksichtigt. Sie enthält 1 beschädigte Zeile. Sie wird "
+                          "nicht berücksichtigt.");
+    QTest::newRow("4 MB in one line") << QByteArray(4 * 1024 * 1024 + 10, 'x') << QString();
 }
 
 void TestSpielabend::badFileNeverSpoilsTheDraw()
@@ -340,8 +377,12 @@ void TestSpielabend::badFileNeverSpoilsTheDraw()
     // A file the draw wrote is one the reader takes as a whole; one it did not write (the
     // option reads as off) is left as it was.
     const QByteArray jetzt = readFileBytes(folder.file(QStringLiteral("Spielabend.txt")));
-    QVERIFY(jetzt == bytes || spielabendLesen().messages.isEmpty());
     QCOMPARE(jetzt == bytes, meldung.isEmpty());
+    if (jetzt != bytes) {
+        const platform::Read<Spielabend> danach = spielabendLesen();
+        QVERIFY(danach.messages.isEmpty());
+        QCOMPARE(danach.value.runden.last().belegung, ergebnis.belegung);
+    }
 }
 
 void TestSpielabend::ignoredContentIsToldOnceAndThenReplaced()

@@ -6,6 +6,7 @@
 #include "platform/base/savefile.h"
 
 #include <QByteArrayList>
+#include <QStringList>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -100,8 +101,19 @@ template <class Aenderung> QList<platform::Message> abendAendern(Aenderung aende
 QByteArray spielabendBytes(const Spielabend& abend)
 {
     QByteArray bytes = (abend.neuePartner ? kOptionAn : kOptionAus) + "\r\n";
-    for (const Runde& runde : abend.runden)
-        bytes += rundenZeile(runde) + "\r\n";
+    QByteArrayList zeilen;
+    qsizetype groesse = bytes.size();
+    // From the newest round back, as many as the limit holds.
+    for (qsizetype i = abend.runden.size() - 1; i >= 0; --i) {
+        QByteArray zeile = rundenZeile(abend.runden.at(i)) + "\r\n";
+        if (groesse + zeile.size() > kHoechstensBytes)
+            break;
+        groesse += zeile.size();
+        zeilen.append(std::move(zeile));
+    }
+    bytes.reserve(groesse);
+    for (qsizetype i = zeilen.size() - 1; i >= 0; --i)
+        bytes += zeilen.at(i);
     return bytes;
 }
 
@@ -151,11 +163,20 @@ QString spielabendInhaltMeldung(const Spielabendinhalt& inhalt)
                               "Inhalt wird nicht berücksichtigt; die bisherigen Runden des "
                               "Abends zählen nicht.")
             .arg(datei);
+    QStringList saetze;
+    if (inhalt.abgeschnitten)
+        saetze << QStringLiteral("Die Datei %1 ist größer als 4 MB; nur die Runden ihrer ersten "
+                                 "4 MB werden berücksichtigt.")
+                      .arg(datei);
     if (inhalt.verworfeneZeilen > 0)
-        return QStringLiteral("Die Datei %1 enthält %2. Diese Runden werden nicht berücksichtigt.")
-            .arg(datei,
-                 anzahlText(inhalt.verworfeneZeilen, "beschädigte Zeile", "beschädigte Zeilen"));
-    return {};
+        saetze << QStringLiteral("%1 %2. %3 nicht berücksichtigt.")
+                      .arg(inhalt.abgeschnitten ? QStringLiteral("Sie enthält")
+                                                : QStringLiteral("Die Datei %1 enthält").arg(datei),
+                           anzahlText(inhalt.verworfeneZeilen, "beschädigte Zeile",
+                                      "beschädigte Zeilen"),
+                           inhalt.verworfeneZeilen == 1 ? QStringLiteral("Sie wird")
+                                                        : QStringLiteral("Sie werden"));
+    return saetze.join(QLatin1Char(' '));
 }
 
 platform::Read<Spielabend> spielabendLesen()
@@ -170,10 +191,13 @@ platform::Read<Spielabend> spielabendLesen()
             gelesen.file, QStringLiteral("Die Runden des Abends werden nicht berücksichtigt."))));
         return lesung;
     }
-    Spielabendinhalt inhalt = spielabendAusBytes(gelesen.value.left(kHoechstensBytes));
-    // A file cut off by the limit ends in a line that is counted as damaged, or in none at all.
-    if (gelesen.value.size() > kHoechstensBytes && inhalt.verworfeneZeilen == 0)
-        ++inhalt.verworfeneZeilen;
+    // Of a file beyond the limit only the lines that end within it are read.
+    const bool abgeschnitten = gelesen.value.size() > kHoechstensBytes;
+    QByteArray bytes = gelesen.value.left(kHoechstensBytes);
+    if (const qsizetype ende = bytes.lastIndexOf('\n'); abgeschnitten && ende >= 0)
+        bytes.truncate(ende + 1);
+    Spielabendinhalt inhalt = spielabendAusBytes(bytes);
+    inhalt.abgeschnitten = abgeschnitten && !inhalt.fremd;
     lesung.value = std::move(inhalt.abend);
     if (const QString text = spielabendInhaltMeldung(inhalt); !text.isEmpty())
         lesung.messages.append(hinweis(text));
