@@ -321,12 +321,13 @@ void TestSpielabend::badFileNeverSpoilsTheDraw_data()
                            " Spieler 003\t\t Spieler 004" +
                            QByteArray(6, '\t') + "\r\n";
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("meldung"); // a part of the one message; empty: none
+    QTest::addColumn<QString>("meldung"); // a part of the one message
     QTest::newRow("damaged") << "Neue Partner=1\r\n" + gut +
                                     QByteArray("2025-03-14 19:\x00\x01\r\n", 18) + gut.left(30)
                              << QStringLiteral("2 beschädigte Zeilen");
-    QTest::newRow("binary") << QByteArray("\x00\xff\x01\n\n\x7f\x81", 7) << QString();
-    QTest::newRow("foreign") << QByteArray("[Einstellungen]\r\nFarbe=rot\r\n") << QString();
+    const QString fremd = QStringLiteral("ist keine Spielabend-Datei dieses Programms.");
+    QTest::newRow("binary") << QByteArray("\x00\xff\x01\n\n\x7f\x81", 7) << fremd;
+    QTest::newRow("foreign") << QByteArray("[Einstellungen]\r\nFarbe=rot\r\n") << fremd;
     QTest::newRow("later version")
         << "Neue Partner=1\r\nFassung=2\r\n" + gut + QByteArray(gut).replace("Doppel", "Trio")
         << QStringLiteral("2 beschädigte Zeilen");
@@ -341,7 +342,7 @@ void TestSpielabend::badFileNeverSpoilsTheDraw_data()
         << QByteArray(gross).insert(16, "kaputt\r\n")
         << QStringLiteral("werden berücksichtigt. Sie enthält 1 beschädigte Zeile. Sie wird "
                           "nicht berücksichtigt.");
-    QTest::newRow("4 MB in one line") << QByteArray(4 * 1024 * 1024 + 10, 'x') << QString();
+    QTest::newRow("4 MB in one line") << QByteArray(4 * 1024 * 1024 + 10, 'x') << fremd;
 }
 
 void TestSpielabend::badFileNeverSpoilsTheDraw()
@@ -367,22 +368,15 @@ void TestSpielabend::badFileNeverSpoilsTheDraw()
     for (int i = 1; i <= 8; ++i)
         alle << " " + spielerName(i);
     QCOMPARE(gesetzt, alle);
-    QCOMPARE(ergebnis.meldungen.size(), meldung.isEmpty() ? 0 : 1);
-    if (!meldung.isEmpty()) {
-        const QString text = ergebnis.meldungen.first().text;
-        QVERIFY2(text.contains(meldung), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("Spielabend.txt")));
-        QVERIFY(!text.contains(QLatin1Char('\n')));
-    }
-    // A file the draw wrote is one the reader takes as a whole; one it did not write (the
-    // option reads as off) is left as it was.
-    const QByteArray jetzt = readFileBytes(folder.file(QStringLiteral("Spielabend.txt")));
-    QCOMPARE(jetzt == bytes, meldung.isEmpty());
-    if (jetzt != bytes) {
-        const platform::Read<Spielabend> danach = spielabendLesen();
-        QVERIFY(danach.messages.isEmpty());
-        QCOMPARE(danach.value.runden.last().belegung, ergebnis.belegung);
-    }
+    QCOMPARE(ergebnis.meldungen.size(), 1);
+    const QString text = ergebnis.meldungen.first().text;
+    QVERIFY2(text.contains(meldung), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Spielabend.txt")));
+    QVERIFY(!text.contains(QLatin1Char('\n')));
+    // The file the draw wrote is one the reader takes as a whole, and ends in this draw.
+    const platform::Read<Spielabend> danach = spielabendLesen();
+    QVERIFY(danach.messages.isEmpty());
+    QCOMPARE(danach.value.runden.last().belegung, ergebnis.belegung);
 }
 
 void TestSpielabend::ignoredContentIsToldOnceAndThenReplaced()
