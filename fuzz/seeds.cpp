@@ -112,6 +112,18 @@ void abend()
         abend.runden.append(runde);
     }
     ablegen("evening", "runden", spielabendBytes(abend));
+
+    // Names with the letters and marks Windows-1252 keeps on the bytes 0x80-0x9F.
+    Spielabend typografisch;
+    Runde runde{QDateTime(QDate(2025, 3, 14), QTime(19, 5)), 1, Tischbelegung(2)};
+    const QStringList namen = {"Šárka Žák",    "Œdipe Ÿves", "Miloš Kož",
+                               "Sean O’Brien", "„Kiki“ 5 €", "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ"};
+    const Platz ecken[] = {Platz::ObenLinks, Platz::ObenRechts, Platz::UntenLinks,
+                           Platz::UntenRechts};
+    for (int i = 0; i < namen.size(); ++i)
+        runde.belegung.setName(1 + i / 4, ecken[i % 4], namen[i]);
+    typografisch.runden.append(runde);
+    ablegen("evening", "typografisch", spielabendBytes(typografisch));
 }
 
 void gitter()

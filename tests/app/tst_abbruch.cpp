@@ -3,6 +3,7 @@
 #include "core/base/optionen.h"
 #include "draw/logic/auswahldatei.h"
 #include "draw/logic/pool.h"
+#include "draw/logic/spielabend.h"
 #include "draw/logic/tischdatei.h"
 #include "grid/logic/filtergridmodel.h"
 #include "platform/base/datafolder.h"
@@ -67,6 +68,21 @@ QStringList namen(int v, int anzahl)
     return liste;
 }
 
+// Version v of an evening: 300 or 600 rounds at 6 tables, the option off or on.
+Spielabend abendFassung(int v)
+{
+    Spielabend abend;
+    abend.neuePartner = v == 1;
+    const QStringList n = namen(v, 36);
+    for (int r = 0; r < 300 * (v + 1); ++r) {
+        Runde runde{QDateTime(QDate(2025, 3, 14), QTime(19, 0)).addSecs(r), v, Tischbelegung(6)};
+        for (int i = 0; i < n.size(); ++i)
+            runde.belegung.setName(1 + i / 6, Platz(i % 6), n[i]);
+        abend.runden.append(runde);
+    }
+    return abend;
+}
+
 Art artFuer(const QString& name)
 {
     if (name == "settings")
@@ -128,6 +144,12 @@ Art artFuer(const QString& name)
                     if (!g.SaveToFile(true, 0))
                         _exit(3);
                 }};
+    if (name == "evening file")
+        return {{kSpielabendDatei}, [](int v) {
+                    static const Spielabend abende[2] = {abendFassung(0), abendFassung(1)};
+                    if (!spielabendSpeichern(abende[v]))
+                        _exit(3);
+                }};
     // The backup copy: two sources copied in turn over one target.
     return {{"Sicherung.adr"}, [](int v) {
                 const QString quelle = platform::dataFile(v ? "quelle1.dat" : "quelle0.dat");
@@ -136,8 +158,8 @@ Art artFuer(const QString& name)
             }};
 }
 
-const QStringList kArten = {"settings", "participants", "selection pair", "table file",
-                            "pool",     "style file",   "grid file",      "backup copy"};
+const QStringList kArten = {"settings",   "participants", "selection pair", "table file", "pool",
+                            "style file", "grid file",    "evening file",   "backup copy"};
 
 QByteArray dateiInhalt(const QString& name)
 {

@@ -73,6 +73,12 @@ private Q_SLOTS:
     void missingOrUnreadableFileIsAnEmptyEvening();
     void damagedOrForeignContentIsSkipped_data();
     void damagedOrForeignContentIsSkipped();
+    void writerKeepsTheNewestRoundsWithinTheReadLimit();
+    void namesReadBackAsWritten_data();
+    void namesReadBackAsWritten();
+    void typographicNamesOfAnOlderFileLoadAndStay();
+    void badFileNeverSpoilsTheDraw_data();
+    void badFileNeverSpoilsTheDraw();
     void ignoredContentIsToldOnceAndThenReplaced();
     void optionOffDrawsAsBeforeAndRecordsTheRound_data();
     void optionOffDrawsAsBeforeAndRecordsTheRound();
@@ -168,6 +174,18 @@ void TestSpielabend::damagedOrForeignContentIsSkipped_data()
                QByteArray(gut).replace("\tB\t", "\t" + QByteArray(51, 'b') + "\t")
         << false << 1 << 0;
     QTest::newRow("empty lines") << "Neue Partner=1\r\n\r\n" + gut + "\r\n" << false << 2 << 1;
+    // Windows-1252 puts letters and typographic marks on 0x80-0x9F; five bytes there stand for
+    // no character and read as control characters.
+    QTest::newRow("typographic characters in names")
+        << "Neue Partner=1\r\n" +
+               QByteArray(gut).replace("\tB\t", "\t\x8a\x8e\x8c\x9a\x9e\x9f\x80\x84\x92\x93\t")
+        << false << 0 << 1;
+    QTest::newRow("unassigned byte in a name")
+        << "Neue Partner=1\r\n" + QByteArray(gut).replace("\tB\t", "\tB\x81\t") << false << 1 << 0;
+    QTest::newRow("delete character in a name")
+        << "Neue Partner=1\r\n" + QByteArray(gut).replace("\tB\t", "\tB\x7f\t") << false << 1 << 0;
+    QTest::newRow("line of a later version")
+        << "Neue Partner=1\r\nFarbe=rot\r\n" + gut << false << 1 << 1;
 }
 
 void TestSpielabend::damagedOrForeignContentIsSkipped()
@@ -183,6 +201,182 @@ void TestSpielabend::damagedOrForeignContentIsSkipped()
     QCOMPARE(spielabendInhaltMeldung(inhalt).isEmpty(), !fremd && verworfen == 0);
     if (fremd)
         QVERIFY(!inhalt.abend.neuePartner);
+}
+
+// However many rounds there are, the file stays within the 4 MB that are read, and the rounds
+// that give way are the oldest.
+void TestSpielabend::writerKeepsTheNewestRoundsWithinTheReadLimit()
+{
+    TempDataFolder folder;
+    Spielabend abend;
+    abend.neuePartner = true;
+    for (int r = 0; r < 2500; ++r) {
+        Runde runde{um(14, 19, 0).addSecs(r), kDoppel, Tischbelegung(6)};
+        for (int i = 0; i < 36; ++i)
+            runde.belegung.setName(1 + i / 6, Platz(i % 6),
+                                   QStringLiteral("%1 Š").arg(r * 36 + i).leftJustified(50, u'x'));
+        abend.runden << runde;
+    }
+    const QByteArray bytes = spielabendBytes(abend);
+    QVERIFY(bytes.size() <= 4 * 1024 * 1024);
+    QVERIFY(bytes.size() > 4 * 1024 * 1024 - 2000);
+    QVERIFY(spielabendSpeichern(abend));
+    const platform::Read<Spielabend> lesung = spielabendLesen();
+    QVERIFY(lesung.messages.isEmpty());
+    const qsizetype n = lesung.value.runden.size();
+    QVERIFY(n > 2000 && n < 2500);
+    for (const qsizetype i : {qsizetype(0), n - 1}) {
+        QCOMPARE(lesung.value.runden.at(i).zeit, abend.runden.at(2500 - n + i).zeit);
+        QCOMPARE(lesung.value.runden.at(i).belegung, abend.runden.at(2500 - n + i).belegung);
+    }
+}
+
+void TestSpielabend::namesReadBackAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("gelesen");
+    const auto gleich = [](const char* tag, const QString& name) {
+        QTest::newRow(tag) << name << name;
+    };
+    gleich("ASCII", QStringLiteral("Anna Alt"));
+    gleich("umlauts", QStringLiteral("Jürgen Öztürk-Weiß"));
+    gleich("S caron", QStringLiteral("Šárka Nováková"));
+    gleich("Z caron", QStringLiteral("Žofie Malá"));
+    gleich("OE ligature", QStringLiteral("Œdipe Roi"));
+    gleich("s caron", QStringLiteral("Miloš Kos"));
+    gleich("z caron", QStringLiteral("Tomaž Žužek"));
+    gleich("Y diaeresis", QStringLiteral("Ÿves L'Haÿ"));
+    gleich("euro sign", QStringLiteral("Kasse 5 €"));
+    gleich("low quotation mark", QStringLiteral("„Kiki“ Kaiser"));
+    gleich("typographic apostrophe", QStringLiteral("Sean O’Brien"));
+    gleich("every byte 0x80-0x9F with a character", QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ"));
+    gleich("50 characters of 0x8A", QString(50, QChar(u'Š')));
+    QTest::newRow("60 characters of 0x8A") << QString(60, QChar(u'Š')) << QString(50, QChar(u'Š'));
+    QTest::newRow("control character")
+        << QStringLiteral("Anna") + QChar(0x01) + QStringLiteral("Alt")
+        << QStringLiteral("Anna Alt");
+    QTest::newRow("tab and line break")
+        << QStringLiteral("Anna\tAlt\r\nBert") << QStringLiteral("Anna Alt Bert");
+    QTest::newRow("C1 control character")
+        << QStringLiteral("Anna") + QChar(0x81) + QStringLiteral("Alt")
+        << QStringLiteral("Anna Alt");
+}
+
+// Whatever name a round holds, the file gives it back as the table file stores it, and the
+// round is no damaged line.
+void TestSpielabend::namesReadBackAsWritten()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, gelesen);
+    TempDataFolder folder;
+    Spielabend abend;
+    abend.neuePartner = true;
+    abend.runden << runde(um(14, 19, 5), {name, "B", "C", name});
+    Runde einzel{um(14, 19, 30), kEinzel, Tischbelegung(6)};
+    einzel.belegung.setName(6, Platz::UntenMitte, name);
+    abend.runden << einzel;
+    QVERIFY(spielabendSpeichern(abend));
+    QVERIFY(readFileBytes(folder.file(QStringLiteral("Spielabend.txt")))
+                .contains("\t" + platform::toCp1252(gelesen) + "\t"));
+
+    const platform::Read<Spielabend> lesung = spielabendLesen();
+    QVERIFY(lesung);
+    QCOMPARE(lesung.messages.size(), 0);
+    QCOMPARE(lesung.value.runden.size(), 2);
+    const Tischbelegung& doppel = lesung.value.runden.at(0).belegung;
+    QCOMPARE(doppel.name(1, Platz::ObenLinks), gelesen);
+    QCOMPARE(doppel.name(1, Platz::UntenRechts), gelesen);
+    QCOMPARE(doppel.name(1, Platz::ObenRechts), QStringLiteral("B"));
+    QCOMPARE(lesung.value.runden.at(1).belegung.name(6, Platz::UntenMitte), gelesen);
+    // Written again, the file is the same to the byte.
+    QCOMPARE(spielabendBytes(lesung.value), spielabendBytes(abend));
+}
+
+// A file of an earlier run with such names: its rounds count for the draw and stay in the
+// file when it is written again.
+void TestSpielabend::typographicNamesOfAnOlderFileLoadAndStay()
+{
+    TempDataFolder folder;
+    MessageRecorder messages;
+    const QString pfad = folder.file(QStringLiteral("Spielabend.txt"));
+    const QByteArray runde1 = "2025-03-14 19:00:00\t2\tDoppel\tMilo\x9a\t\tSean O\x92"
+                              "Brien\t\x8a\xe1rka\t\t\x8c"
+                              "dipe" +
+                              QByteArray(6, '\t') + "\r\n";
+    QVERIFY(writeFileBytes(pfad, "Neue Partner=0\r\n" + runde1));
+    const platform::Read<Spielabend> lesung = spielabendLesen();
+    QVERIFY(lesung.messages.isEmpty());
+    QCOMPARE(lesung.value.runden.size(), 1);
+    QCOMPARE(lesung.value.runden.first().belegung.name(1, Platz::ObenRechts),
+             QStringLiteral("Sean O’Brien"));
+    QVERIFY(neuePartnerSetzen(true).isEmpty());
+    QCOMPARE(readFileBytes(pfad), "Neue Partner=1\r\n" + runde1);
+}
+
+// A damaged, foreign, oversized or later file never stops the draw, and the draw seats every
+// drawn player once; what was wrong with the file is said in one line.
+void TestSpielabend::badFileNeverSpoilsTheDraw_data()
+{
+    const QByteArray gut = "2025-03-14 19:00:00\t2\tDoppel\t Spieler 001\t\t Spieler 002\t"
+                           " Spieler 003\t\t Spieler 004" +
+                           QByteArray(6, '\t') + "\r\n";
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("meldung"); // a part of the one message
+    QTest::newRow("damaged") << "Neue Partner=1\r\n" + gut +
+                                    QByteArray("2025-03-14 19:\x00\x01\r\n", 18) + gut.left(30)
+                             << QStringLiteral("2 beschädigte Zeilen");
+    const QString fremd = QStringLiteral("ist keine Spielabend-Datei dieses Programms.");
+    QTest::newRow("binary") << QByteArray("\x00\xff\x01\n\n\x7f\x81", 7) << fremd;
+    QTest::newRow("foreign") << QByteArray("[Einstellungen]\r\nFarbe=rot\r\n") << fremd;
+    QTest::newRow("later version")
+        << "Neue Partner=1\r\nFassung=2\r\n" + gut + QByteArray(gut).replace("Doppel", "Trio")
+        << QStringLiteral("2 beschädigte Zeilen");
+    QByteArray gross = "Neue Partner=1\r\n";
+    while (gross.size() <= 4 * 1024 * 1024)
+        gross += gut;
+    QTest::newRow("larger than 4 MB")
+        << gross
+        << QStringLiteral("ist größer als 4 MB; nur die Runden ihrer ersten 4 MB werden "
+                          "berücksichtigt.");
+    QTest::newRow("larger than 4 MB, a line damaged")
+        << QByteArray(gross).insert(16, "kaputt\r\n")
+        << QStringLiteral("werden berücksichtigt. Sie enthält 1 beschädigte Zeile. Sie wird "
+                          "nicht berücksichtigt.");
+    QTest::newRow("4 MB in one line") << QByteArray(4 * 1024 * 1024 + 10, 'x') << fremd;
+}
+
+void TestSpielabend::badFileNeverSpoilsTheDraw()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, meldung);
+    TempDataFolder folder;
+    MessageRecorder messages;
+    vorbereiten();
+    auswahlVon(8);
+    QVERIFY(writeFileBytes(folder.file(QStringLiteral("Spielabend.txt")), bytes));
+    platform::setRandSeed(11);
+    const Ziehungsergebnis ergebnis = personen_zuweisen2t();
+    QVERIFY(ergebnis.gezogen);
+    QVERIFY(ergebnis.gespeichert);
+    QStringList gesetzt;
+    for (int t = 1; t <= 2; ++t)
+        for (int p = 0; p < kPlaetzeJeTisch; ++p)
+            if (const QString n = ergebnis.belegung.name(t, Platz(p)); !n.isEmpty())
+                gesetzt << n;
+    gesetzt.sort();
+    QStringList alle;
+    for (int i = 1; i <= 8; ++i)
+        alle << " " + spielerName(i);
+    QCOMPARE(gesetzt, alle);
+    QCOMPARE(ergebnis.meldungen.size(), 1);
+    const QString text = ergebnis.meldungen.first().text;
+    QVERIFY2(text.contains(meldung), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Spielabend.txt")));
+    QVERIFY(!text.contains(QLatin1Char('\n')));
+    // The file the draw wrote is one the reader takes as a whole, and ends in this draw.
+    const platform::Read<Spielabend> danach = spielabendLesen();
+    QVERIFY(danach.messages.isEmpty());
+    QCOMPARE(danach.value.runden.last().belegung, ergebnis.belegung);
 }
 
 void TestSpielabend::ignoredContentIsToldOnceAndThenReplaced()

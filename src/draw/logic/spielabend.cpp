@@ -6,6 +6,7 @@
 #include "platform/base/savefile.h"
 
 #include <QByteArrayList>
+#include <QStringList>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -34,10 +35,12 @@ QByteArray rundenZeile(const Runde& runde)
     return felder.join('\t');
 }
 
-bool enthaeltSteuerzeichen(const QByteArray& bytes)
+// Checked on the decoded text: in Windows-1252 the bytes 0x80-0x9F are letters and marks
+// (Š, Œ, €, „, ’ …); only the five bytes without a character decode to control characters.
+bool enthaeltSteuerzeichen(const QString& text)
 {
-    for (const char c : bytes)
-        if (platform::isControlCharacter(char32_t(static_cast<unsigned char>(c))))
+    for (const QChar c : text)
+        if (platform::isControlCharacter(c.unicode()))
             return true;
     return false;
 }
@@ -60,11 +63,11 @@ std::optional<Runde> rundeAusZeile(const QByteArray& zeile)
         return std::nullopt;
     runde.belegung = Tischbelegung(*tische);
     for (int i = 0; i < kPlaetzeJeTisch * tische->zahl(); ++i) {
-        const QByteArray& name = felder.at(3 + i);
-        if (name.size() > TischSlot::capacity || enthaeltSteuerzeichen(name))
+        const QByteArray& bytes = felder.at(3 + i);
+        const QString name = platform::fromCp1252(bytes);
+        if (bytes.size() > TischSlot::capacity || enthaeltSteuerzeichen(name))
             return std::nullopt;
-        runde.belegung.setName(1 + i / kPlaetzeJeTisch, Platz(i % kPlaetzeJeTisch),
-                               platform::fromCp1252(name));
+        runde.belegung.setName(1 + i / kPlaetzeJeTisch, Platz(i % kPlaetzeJeTisch), name);
     }
     return runde;
 }
@@ -98,8 +101,19 @@ template <class Aenderung> QList<platform::Message> abendAendern(Aenderung aende
 QByteArray spielabendBytes(const Spielabend& abend)
 {
     QByteArray bytes = (abend.neuePartner ? kOptionAn : kOptionAus) + "\r\n";
-    for (const Runde& runde : abend.runden)
-        bytes += rundenZeile(runde) + "\r\n";
+    QByteArrayList zeilen;
+    qsizetype groesse = bytes.size();
+    // From the newest round back, as many as the limit holds.
+    for (qsizetype i = abend.runden.size() - 1; i >= 0; --i) {
+        QByteArray zeile = rundenZeile(abend.runden.at(i)) + "\r\n";
+        if (groesse + zeile.size() > kHoechstensBytes)
+            break;
+        groesse += zeile.size();
+        zeilen.append(std::move(zeile));
+    }
+    bytes.reserve(groesse);
+    for (qsizetype i = zeilen.size() - 1; i >= 0; --i)
+        bytes += zeilen.at(i);
     return bytes;
 }
 
@@ -149,11 +163,20 @@ QString spielabendInhaltMeldung(const Spielabendinhalt& inhalt)
                               "Inhalt wird nicht berücksichtigt; die bisherigen Runden des "
                               "Abends zählen nicht.")
             .arg(datei);
+    QStringList saetze;
+    if (inhalt.abgeschnitten)
+        saetze << QStringLiteral("Die Datei %1 ist größer als 4 MB; nur die Runden ihrer ersten "
+                                 "4 MB werden berücksichtigt.")
+                      .arg(datei);
     if (inhalt.verworfeneZeilen > 0)
-        return QStringLiteral("Die Datei %1 enthält %2. Diese Runden werden nicht berücksichtigt.")
-            .arg(datei,
-                 anzahlText(inhalt.verworfeneZeilen, "beschädigte Zeile", "beschädigte Zeilen"));
-    return {};
+        saetze << QStringLiteral("%1 %2. %3 nicht berücksichtigt.")
+                      .arg(inhalt.abgeschnitten ? QStringLiteral("Sie enthält")
+                                                : QStringLiteral("Die Datei %1 enthält").arg(datei),
+                           anzahlText(inhalt.verworfeneZeilen, "beschädigte Zeile",
+                                      "beschädigte Zeilen"),
+                           inhalt.verworfeneZeilen == 1 ? QStringLiteral("Sie wird")
+                                                        : QStringLiteral("Sie werden"));
+    return saetze.join(QLatin1Char(' '));
 }
 
 platform::Read<Spielabend> spielabendLesen()
@@ -168,10 +191,13 @@ platform::Read<Spielabend> spielabendLesen()
             gelesen.file, QStringLiteral("Die Runden des Abends werden nicht berücksichtigt."))));
         return lesung;
     }
-    Spielabendinhalt inhalt = spielabendAusBytes(gelesen.value.left(kHoechstensBytes));
-    // A file cut off by the limit ends in a line that is counted as damaged, or in none at all.
-    if (gelesen.value.size() > kHoechstensBytes && inhalt.verworfeneZeilen == 0)
-        ++inhalt.verworfeneZeilen;
+    // Of a file beyond the limit only the lines that end within it are read.
+    const bool abgeschnitten = gelesen.value.size() > kHoechstensBytes;
+    QByteArray bytes = gelesen.value.left(kHoechstensBytes);
+    if (const qsizetype ende = bytes.lastIndexOf('\n'); abgeschnitten && ende >= 0)
+        bytes.truncate(ende + 1);
+    Spielabendinhalt inhalt = spielabendAusBytes(bytes);
+    inhalt.abgeschnitten = abgeschnitten && !inhalt.fremd;
     lesung.value = std::move(inhalt.abend);
     if (const QString text = spielabendInhaltMeldung(inhalt); !text.isEmpty())
         lesung.messages.append(hinweis(text));

@@ -41,12 +41,14 @@ struct Spielabend {
 // What the reader made of the bytes of the evening file.
 struct Spielabendinhalt {
     Spielabend abend;
-    bool fremd = false;       // the first line is not ours: nothing of the file was used
-    int verworfeneZeilen = 0; // damaged round lines that were skipped
+    bool fremd = false;         // the first line is not ours: nothing of the file was used
+    int verworfeneZeilen = 0;   // damaged round lines that were skipped
+    bool abgeschnitten = false; // larger than 4 MB: only the whole lines of its start were read
 };
 
 // The evening file's content as bytes, and the reader of such bytes. The reader never fails:
-// what it cannot use it skips and counts.
+// what it cannot use it skips and counts. The bytes stay within the 4 MB the file is read up
+// to: should the rounds need more, the oldest give way.
 QByteArray spielabendBytes(const Spielabend& abend);
 Spielabendinhalt spielabendAusBytes(const QByteArray& bytes);
 
