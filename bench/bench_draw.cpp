@@ -1,11 +1,12 @@
 // "Spieler neu mischen." in the shown result window of 6 tables in doubles, until the window
 // is painted with the new names: the whole draw (pool rebuilt from the selection file, pool
-// loaded, numbers drawn, table file written and read back) at 200, 2 000 and 20 000 picked
-// players, beside its floor: the same file reads and the same flushed atomic writes of the
-// same bytes, without any decoding, encoding or painting.
+// loaded, numbers drawn, table file written and read back, the round added to the evening
+// file) at 200, 2 000 and 20 000 picked players, beside its floor: the same file reads and the
+// same flushed atomic writes of the same bytes, without any decoding, encoding or painting.
 #include "core/base/optionen.h"
 #include "draw/logic/auswahldatei.h"
 #include "draw/logic/pool.h"
+#include "draw/logic/spielabend.h"
 #include "draw/logic/tischdatei.h"
 #include "draw/logic/ziehung.h"
 #include "draw/ui/ergebnisfenster.h"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[])
     const QString auswahlPfad = auswahldatei2();
     const QString poolPfad = QDir::current().absoluteFilePath(kPoolDatei);
     const QString tischPfad = tischdateiPfad(kTische);
+    const QString abendPfad = spielabendPfad();
     TForm66 fenster;
     fenster.showMaximized();
     QCoreApplication::processEvents();
@@ -75,7 +77,10 @@ int main(int argc, char* argv[])
         // The bytes the draw writes, as it wrote them.
         const QByteArray pool = platform::readFile(poolPfad).value;
         const QByteArray tisch = platform::readFile(tischPfad).value;
-        bool ok = true;
+        // Every draw adds its round to the evening: the floor reads the file and writes it back
+        // as the draw left it, which also keeps the evening from growing over the runs.
+        const QByteArray abend = platform::readFile(abendPfad).value;
+        bool ok = !abend.isEmpty();
         const Paarzeit zeit = abwechselndMs(
             n >= 20000 ? 7 : 15,
             [&] {
@@ -86,7 +91,8 @@ int main(int argc, char* argv[])
             [&] {
                 ok = bytesGelesen(auswahlPfad) && platform::writeFileAtomic(poolPfad, pool).ok &&
                      bytesGelesen(poolPfad) && platform::writeFileAtomic(tischPfad, tisch).ok &&
-                     bytesGelesen(tischPfad) && ok;
+                     bytesGelesen(tischPfad) && bytesGelesen(abendPfad) &&
+                     platform::writeFileAtomic(abendPfad, abend).ok && ok;
             });
         // The floor wrote the table file last: one more click, and the window shows the file.
         fenster.Button2Click();
