@@ -5,8 +5,9 @@
 #include <QStringList>
 
 // Announces data files that were replaced from outside the windows that show them: a restore
-// copies files from a backup back into the data folder. Every open window that shows one of
-// them listens and shows it anew; whoever replaces the files needs to know no window.
+// copies files from a backup back into the data folder, "Auswahl speichern" writes the
+// selection anew. Every open window that shows one of them listens and shows it anew; whoever
+// replaces the files needs to know no window.
 class Datenmelder : public QObject
 {
     Q_OBJECT

@@ -4,8 +4,6 @@
 #include "platform/base/datafolder.h"
 #include "platform/base/typedfile.h"
 
-#include <QFileInfo>
-
 QString auswahldatei1()
 {
     return platform::dataFile(kAuswahlDateiNichtGewaehlt);
@@ -57,30 +55,6 @@ platform::WriteResult auswahlSchreiben(const QString& pfad, const QStringList& e
     const platform::WriteResult geschrieben =
         platform::writeFileAtomic(pfad, auswahlBytes(eintraege));
     if (geschrieben.ok)
-        Auswahlmelder::instanz().dateienGeschrieben({pfad});
+        Datenmelder::instanz().dateienErsetzt({pfad});
     return geschrieben;
-}
-
-// Every file a restore replaced is announced here too; a listener picks its own file.
-Auswahlmelder::Auswahlmelder()
-{
-    connect(&Datenmelder::instanz(), &Datenmelder::dateiErsetzt, this,
-            &Auswahlmelder::auswahlGeschrieben);
-}
-
-Auswahlmelder& Auswahlmelder::instanz()
-{
-    static Auswahlmelder melder;
-    return melder;
-}
-
-void Auswahlmelder::dateienGeschrieben(const QStringList& pfade)
-{
-    for (const QString& pfad : pfade)
-        Q_EMIT auswahlGeschrieben(pfad);
-}
-
-bool Auswahlmelder::istAuswahldatei2(const QString& pfad)
-{
-    return QFileInfo(pfad).absoluteFilePath() == QFileInfo(auswahldatei2()).absoluteFilePath();
 }

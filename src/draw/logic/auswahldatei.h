@@ -4,7 +4,6 @@
 #include "platform/base/shortstring.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -50,28 +49,7 @@ QString auswahlDateiform(const QString& eintrag);
 // The file content for the entries, one record per entry in the given order.
 QByteArray auswahlBytes(const QStringList& eintraege);
 
-// Replaces the file atomically with one record per entry. On failure the earlier file stays
+// Replaces the file atomically with one record per entry and announces it through Datenmelder,
+// so that a window showing the selection shows the new one. On failure the earlier file stays
 // as it was and the result carries the cause.
 platform::WriteResult auswahlSchreiben(const QString& pfad, const QStringList& eintraege);
-
-// Announces that selection files were written anew: by auswahlSchreiben ("Auswahl speichern")
-// or by a restore that copied them back (passed on from Datenmelder). A window that shows the
-// selection listens.
-class Auswahlmelder : public QObject
-{
-    Q_OBJECT
-public:
-    static Auswahlmelder& instanz();
-
-    // The files were written anew; announces each.
-    void dateienGeschrieben(const QStringList& pfade);
-
-    // True when the path names the file of the picked players, "aktuelle_Liste2.akt".
-    static bool istAuswahldatei2(const QString& pfad);
-
-Q_SIGNALS:
-    void auswahlGeschrieben(const QString& pfad);
-
-private:
-    Auswahlmelder();
-};

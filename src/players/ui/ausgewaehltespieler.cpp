@@ -1,5 +1,6 @@
 #include "players/ui/ausgewaehltespieler.h"
 
+#include "core/base/datenmelder.h"
 #include "core/ui/hauptfensterdienste.h"
 #include "draw/logic/auswahldatei.h"
 #include "grid/logic/wincolors.h"
@@ -74,13 +75,12 @@ void TForm3::FormCreate()
     gridEinrichten();
 
     // A new selection while the view is open: the view shows it, not last round's players.
-    connect(&Auswahlmelder::instanz(), &Auswahlmelder::auswahlGeschrieben, this,
-            [this](const QString& pfad) {
-                if (!isVisible() || !Auswahlmelder::istAuswahldatei2(pfad))
-                    return;
-                daten_ansehen();
-                breitenVormerken();
-            });
+    connect(&Datenmelder::instanz(), &Datenmelder::dateiErsetzt, this, [this](const QString& pfad) {
+        if (!isVisible() || !Datenmelder::betrifft(pfad, auswahldatei2()))
+            return;
+        daten_ansehen();
+        breitenVormerken();
+    });
     // Widths are fitted to the grid as laid out; a change of its height alone (a horizontal
     // scroll bar coming or going) leaves them as they are.
     connect(FilterGrid1, &TFilterGrid::geometrieGeaendert, this, [this] {
