@@ -26,8 +26,7 @@ int volleTische(int spieler, std::int32_t spielmodus)
 std::optional<platform::Message> tischeNichtVollFrage(Tischanzahl tische, std::int32_t spielmodus,
                                                       int spieler)
 {
-    const int jeTisch = spielerJeVollemTisch(spielmodus);
-    if (jeTisch == 0 || spieler <= 0 || spieler >= jeTisch * tische.zahl())
+    if (spieler <= 0 || spieler >= sitzanzahl(tische, spielmodus))
         return std::nullopt;
     const int voll = volleTische(spieler, spielmodus);
     const QString wer = spieler == 1 ? QStringLiteral("1 Spieler reicht")

@@ -4,6 +4,7 @@
 #include "draw/logic/faire_runden.h"
 #include "draw/logic/pool.h"
 #include "draw/logic/spielabend.h"
+#include "draw/logic/tischfuellung.h"
 #include "platform/base/clock.h"
 #include "platform/base/random.h"
 
@@ -168,11 +169,7 @@ Ziehungsergebnis melden(Ziehungsergebnis ergebnis)
 
 int sitzanzahl(Tischanzahl tische, std::int32_t spielmodus)
 {
-    if (spielmodus == kEinzel)
-        return 2 * tische.zahl();
-    if (spielmodus == kDoppel)
-        return 4 * tische.zahl();
-    return 0;
+    return spielerJeVollemTisch(spielmodus) * tische.zahl();
 }
 
 Sitzplatz sitzplatz(int k, std::int32_t spielmodus)
